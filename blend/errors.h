@@ -1,0 +1,42 @@
+#pragma once
+// Every error that can end a command of the calculator, with its German message.
+//
+//   Error              raised by                      message
+//   ------------------ ------------------------------ -------------------------------------------
+//   ConversionError    form::parseNumber              "'%s' ist kein gültiger Gleitkommawert"
+//                      (form/number_text.h)           (%s: the field's text exactly as read)
+//   FloatingPointError an arithmetic operation that
+//     InvalidOperation   is invalid (0/0, inf-inf,    "Ungültige Gleitkommaoperation"
+//                        0*inf, a NaN operand)
+//     DivisionByZero     divides a finite non-zero    "Gleitkommadivision durch Null"
+//                        number by zero
+//     Overflow           leaves the extended range    "Gleitkommaüberlauf"
+//
+// Underflow, denormal operands and inexact results are not errors. The messages carry no full
+// stop; the error report of the shell adds it (form::errorReportText).
+#include <stdexcept>
+#include <string>
+
+namespace blend {
+
+// Base of all errors that end a command. what() is the German message, UTF-8.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class FloatingPointFault { InvalidOperation, DivisionByZero, Overflow };
+
+const char* floatingPointFaultMessage(FloatingPointFault fault);
+
+class FloatingPointError : public Error {
+ public:
+  explicit FloatingPointError(FloatingPointFault fault)
+      : Error(floatingPointFaultMessage(fault)), fault_(fault) {}
+  FloatingPointFault fault() const noexcept { return fault_; }
+
+ private:
+  FloatingPointFault fault_;
+};
+
+}  // namespace blend
