@@ -27,13 +27,13 @@ struct GasMix {
 enum class BlendMode { NitroxTrimix, Heliair, AirTopping };
 
 struct FillPlanRequest {
-  GasMix target;                      // mixture wanted at the end
-  GasMix residual;                    // gas already in the cylinder
-  long double fillPressure = 0.0L;    // bar gauge
+  GasMix target;                        // mixture wanted at the end
+  GasMix residual;                      // gas already in the cylinder
+  long double fillPressure = 0.0L;      // bar gauge
   long double residualPressure = 0.0L;  // bar gauge
-  long double cylinderVolume = 0.0L;  // litres of water volume
-  long double nitroxO2 = 0.0L;        // oxygen fraction of the nitrox component
-  bool realGasCorrection = false;     // apply correctHeliumRise to the helium rise
+  long double cylinderVolume = 0.0L;    // litres of water volume
+  long double nitroxO2 = 0.0L;          // oxygen fraction of the nitrox component
+  bool realGasCorrection = false;       // apply correctHeliumRise to the helium rise
 };
 
 // Rises are differences of absolute pressures, bar; litres are free gas (bar x water litres).
