@@ -1,0 +1,12 @@
+#include "form/compute_command.h"
+
+namespace form {
+
+void Button2Click(FormModel& model) {
+  if (model.checked(Control::RadioButton3)) runTopUpFlow(model);
+  // Tested anew rather than branching once: the flows change no radio button, so exactly one
+  // of them runs, and an error in the top-up flow leaves this line unreached.
+  if (!model.checked(Control::RadioButton3)) runFillPlanFlow(model);
+}
+
+}  // namespace form

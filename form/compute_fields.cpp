@@ -1,0 +1,93 @@
+#include "form/compute_fields.h"
+
+#include "blend/checked.h"
+#include "form/number_text.h"
+
+namespace form::compute {
+
+namespace {
+
+std::string litresLine(const FormModel& model, std::string_view prefix, long double litres) {
+  std::string line(prefix);
+  line += formatLitres(litres, model.decimalSeparator());
+  line += " Liter";
+  return line;
+}
+
+}  // namespace
+
+void clearMessageLines(FormModel& model) {
+  model.setText(Control::Label33, "");
+  model.setText(Control::Label34, "");
+}
+
+long double readNumber(const FormModel& model, Control field) {
+  return parseNumber(model.text(field), model.decimalSeparator());
+}
+
+Percentages readPercentages(const FormModel& model, Control o2, Control n2, Control he,
+                            FieldReader read) {
+  Percentages row;
+  row.o2 = read(model, o2);
+  row.n2 = read(model, n2);
+  row.he = read(model, he);
+  return row;
+}
+
+Percentages readResidualPercentages(const FormModel& model) {
+  return readPercentages(model, Control::Edit4, Control::Edit5, Control::Edit6, readNumber);
+}
+
+ListReadings readDropDownLists(FormModel& model) {
+  model.selectAll(Control::ComboBox1);
+  model.selectAll(Control::ComboBox4);
+  model.selectAll(Control::ComboBox3);
+  const std::string& separator = model.decimalSeparator();
+  ListReadings readings;
+  readings.fillPressure = parseNumber(model.selectedText(Control::ComboBox1), separator);
+  readings.residualPressure = parseNumber(model.selectedText(Control::ComboBox4), separator);
+  readings.cylinderVolume = parseNumber(model.selectedText(Control::ComboBox3), separator);
+  return readings;
+}
+
+long double fractionOf(long double percent) {
+  return (blend::Checked(percent) / 100.0L).value();
+}
+
+long double percentOf(long double fraction) {
+  return (blend::Checked(fraction) * 100.0L).value();
+}
+
+blend::GasMix fractionsOf(const Percentages& percentages) {
+  blend::GasMix mix;
+  mix.o2 = fractionOf(percentages.o2);
+  mix.n2 = fractionOf(percentages.n2);
+  mix.he = fractionOf(percentages.he);
+  return mix;
+}
+
+std::string_view nitroxLinePrefix(long double nitroxO2) {
+  // Judged on the fraction, not on the percentage as typed: "20,8" / 100 lies one unit in the
+  // last place below 0.208L and is named nitrox, "21" / 100 is exactly 0.21L and is air. A NaN
+  // fails both comparisons and is named nitrox.
+  if (nitroxO2 >= 0.208L && nitroxO2 <= 0.21L) return "Luft , entspricht ";
+  return "Nitrox, entspricht ";
+}
+
+void writeLitresLinesAndNitroxO2(FormModel& model, const blend::FillPlan& plan,
+                                 long double nitroxO2) {
+  model.setText(Control::Label28, litresLine(model, "O2    , entspricht ", plan.o2Litres));
+  model.setText(Control::Label29, litresLine(model, nitroxLinePrefix(nitroxO2), plan.nitroxLitres));
+  model.setText(Control::Label30, litresLine(model, "He    , entspricht ", plan.heLitres));
+  model.setText(Control::Edit11, oneDecimalText(model, percentOf(nitroxO2)));
+}
+
+std::string oneDecimalText(const FormModel& model, long double value) {
+  return formatOneDecimal(value, model.decimalSeparator());
+}
+
+std::string noDecimalsText(const FormModel& model, long double value) {
+  return formatNoDecimals(value, model.decimalSeparator());
+}
+
+}  // namespace form::compute

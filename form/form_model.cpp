@@ -1,0 +1,176 @@
+#include "form/form_model.h"
+
+#include <stdexcept>
+#include <utility>
+
+namespace form {
+
+namespace {
+
+struct ControlInfo {
+  Control control;
+  std::string_view name;
+  ControlKind kind;
+};
+
+// Indexed by Control; the static_assert below keeps the table and the enum in step.
+constexpr std::array<ControlInfo, controlCount> controlTable{{
+    {Control::Edit1, "Edit1", ControlKind::EditField},
+    {Control::Edit2, "Edit2", ControlKind::EditField},
+    {Control::Edit3, "Edit3", ControlKind::EditField},
+    {Control::Edit4, "Edit4", ControlKind::EditField},
+    {Control::Edit5, "Edit5", ControlKind::EditField},
+    {Control::Edit6, "Edit6", ControlKind::EditField},
+    {Control::Edit7, "Edit7", ControlKind::EditField},
+    {Control::Edit8, "Edit8", ControlKind::EditField},
+    {Control::Edit9, "Edit9", ControlKind::EditField},
+    {Control::Edit10, "Edit10", ControlKind::EditField},
+    {Control::Edit11, "Edit11", ControlKind::EditField},
+    {Control::Edit12, "Edit12", ControlKind::EditField},
+    {Control::Edit13, "Edit13", ControlKind::EditField},
+    {Control::Edit14, "Edit14", ControlKind::EditField},
+    {Control::ComboBox1, "ComboBox1", ControlKind::DropDownList},
+    {Control::ComboBox3, "ComboBox3", ControlKind::DropDownList},
+    {Control::ComboBox4, "ComboBox4", ControlKind::DropDownList},
+    {Control::Label28, "Label28", ControlKind::Label},
+    {Control::Label29, "Label29", ControlKind::Label},
+    {Control::Label30, "Label30", ControlKind::Label},
+    {Control::Label33, "Label33", ControlKind::Label},
+    {Control::Label34, "Label34", ControlKind::Label},
+    {Control::RadioButton1, "RadioButton1", ControlKind::RadioButton},
+    {Control::RadioButton2, "RadioButton2", ControlKind::RadioButton},
+    {Control::RadioButton3, "RadioButton3", ControlKind::RadioButton},
+    {Control::CheckBox1, "CheckBox1", ControlKind::CheckBox},
+}};
+
+constexpr bool tableFollowsEnum() {
+  for (std::size_t i = 0; i < controlTable.size(); ++i)
+    if (static_cast<std::size_t>(controlTable[i].control) != i) return false;
+  return true;
+}
+static_assert(tableFollowsEnum());
+
+const ControlInfo& info(Control control) {
+  const auto index = static_cast<std::size_t>(control);
+  if (index >= controlTable.size()) throw std::logic_error("form: control out of range");
+  return controlTable[index];
+}
+
+const std::array<std::string, 5> fillPressureItems{"150", "200", "230", "250", "300"};
+const std::array<std::string, 9> volumeItems{"4", "6", "7", "8", "10", "12", "15", "20", "30"};
+const std::array<std::string, 7> residualPressureItems{"1", "10", "20", "40", "60", "80", "100"};
+
+bool holdsText(ControlKind kind) {
+  return kind == ControlKind::EditField || kind == ControlKind::DropDownList ||
+         kind == ControlKind::Label;
+}
+
+bool holdsCheckedState(ControlKind kind) {
+  return kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
+}
+
+[[noreturn]] void wrongKind(Control control, std::string_view operation) {
+  throw std::logic_error("form: " + std::string(operation) + " is not defined for " +
+                         std::string(controlName(control)));
+}
+
+void requireKind(Control control, bool fits, std::string_view operation) {
+  if (!fits) wrongKind(control, operation);
+}
+
+}  // namespace
+
+ControlKind kindOf(Control control) {
+  return info(control).kind;
+}
+
+std::string_view controlName(Control control) {
+  return info(control).name;
+}
+
+std::optional<Control> controlByName(std::string_view name) {
+  for (const ControlInfo& entry : controlTable)
+    if (entry.name == name) return entry.control;
+  return std::nullopt;
+}
+
+FormModel::FormModel(std::string decimalSeparator)
+    : decimalSeparator_(std::move(decimalSeparator)) {
+  // The initial texts are literal, whatever the separator: with a full stop as the separator
+  // the nitrox default "20,8" is not a number until the user corrects it.
+  state(Control::Edit1).text = "40";
+  state(Control::Edit2).text = "60";
+  state(Control::Edit3).text = "0";
+  state(Control::ComboBox1).text = "200";
+  state(Control::Edit10).text = "20,8";
+  state(Control::ComboBox3).text = "10";
+  state(Control::Edit4).text = "21";
+  state(Control::Edit5).text = "79";
+  state(Control::Edit6).text = "0";
+  state(Control::ComboBox4).text = "50";
+  state(Control::Edit11).text = "20,8";
+  state(Control::RadioButton1).checked = true;
+}
+
+const std::string& FormModel::text(Control control) const {
+  requireKind(control, holdsText(kindOf(control)), "text");
+  return state(control).text;
+}
+
+void FormModel::setText(Control control, std::string_view text) {
+  requireKind(control, holdsText(kindOf(control)), "setText");
+  State& s = state(control);
+  if (s.text == text) return;
+  s.text = text;
+  // A new text ends the selection in the window as well, so only the text is reported:
+  // Change::Selection always means that the whole text has been selected.
+  s.wholeTextSelected = false;
+  notify(control, Change::Text);
+}
+
+std::span<const std::string> FormModel::items(Control list) const {
+  switch (list) {
+    case Control::ComboBox1:
+      return fillPressureItems;
+    case Control::ComboBox3:
+      return volumeItems;
+    case Control::ComboBox4:
+      return residualPressureItems;
+    default:
+      wrongKind(list, "items");
+  }
+}
+
+void FormModel::selectAll(Control list) {
+  requireKind(list, kindOf(list) == ControlKind::DropDownList, "selectAll");
+  state(list).wholeTextSelected = true;
+  // Reported even when the model already holds the selection: the user may have moved the
+  // cursor in the window since, without the model being told.
+  notify(list, Change::Selection);
+}
+
+bool FormModel::wholeTextSelected(Control list) const {
+  requireKind(list, kindOf(list) == ControlKind::DropDownList, "wholeTextSelected");
+  return state(list).wholeTextSelected;
+}
+
+std::string FormModel::selectedText(Control list) const {
+  requireKind(list, kindOf(list) == ControlKind::DropDownList, "selectedText");
+  const State& s = state(list);
+  return s.wholeTextSelected ? s.text : std::string();
+}
+
+bool FormModel::checked(Control control) const {
+  requireKind(control, holdsCheckedState(kindOf(control)), "checked");
+  return state(control).checked;
+}
+
+void FormModel::setChecked(Control control, bool checked) {
+  requireKind(control, holdsCheckedState(kindOf(control)), "setChecked");
+  State& s = state(control);
+  if (s.checked == checked) return;
+  s.checked = checked;
+  notify(control, Change::Checked);
+}
+
+}  // namespace form
