@@ -1,0 +1,210 @@
+// Reading field texts: which texts are numbers, what they read as, and the error for the rest.
+#include <cfloat>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "form/number_text.h"
+
+namespace {
+
+using form::ConversionError;
+using form::parseNumber;
+
+struct Reading {
+  std::string text;
+  std::string separator;
+  std::optional<long double> value;  // nullopt: the text is not a number
+};
+
+std::string describe(const Reading& r) {
+  return "text \"" + r.text + "\" with separator \"" + r.separator + "\"";
+}
+
+std::string messageFor(const std::string& text) {
+  return "'" + text + "' ist kein gültiger Gleitkommawert";
+}
+
+void expectReading(const Reading& r) {
+  SCOPED_TRACE(describe(r));
+  if (r.value) {
+    EXPECT_EQ(parseNumber(r.text, r.separator), *r.value);
+    return;
+  }
+  try {
+    const long double value = parseNumber(r.text, r.separator);
+    ADD_FAILURE() << "read as " << static_cast<double>(value);
+  } catch (const ConversionError& e) {
+    // The message shows the text exactly as the field holds it: blanks, tabs and all. (what()
+    // is a C string and ends at a NUL character; text() keeps all of it.)
+    const std::string message = messageFor(r.text);
+    EXPECT_EQ(std::string_view{e.what()}, std::string_view{message}.substr(0, message.find('\0')));
+    EXPECT_EQ(e.text(), r.text);
+  }
+}
+
+TEST(ParseNumber, FormsOfTheTextWithACommaSeparator) {
+  const Reading readings[] = {
+      {"200", ",", 0x1.9p+7L},
+      {" 200 ", ",", 0x1.9p+7L},
+      {"   7", ",", 7.0L},
+      {"+5", ",", 5.0L},
+      {"-5", ",", -5.0L},
+      {"5,", ",", 5.0L},
+      {",5", ",", 0.5L},
+      {"-,5", ",", -0.5L},
+      {",", ",", 0.0L},
+      {"-,", ",", 0.0L},
+      {"+,", ",", 0.0L},
+      {"007,50", ",", 7.5L},
+      {"20,8", ",", 20.8L},
+      {"1e", ",", 1.0L},
+      {"1E+", ",", 1.0L},
+      {"1e-", ",", 1.0L},
+      {"1,5e2", ",", 150.0L},
+      {"1,5E-2", ",", 0.015L},
+      {",5e1", ",", 5.0L},
+      {"5,e1", ",", 50.0L},
+      {"2e+3 ", ",", 2000.0L},
+      {"1e00000000000000000005", ",", 1e5L},
+      {"0e4999", ",", 0.0L},
+      {"-0,000e-4999", ",", 0.0L},
+      {"1e-4999", ",", 0.0L},
+      {"1e4932", ",", 1e4932L},
+      {"1e-4940", ",", 1e-4940L},       // a denormal, not an error
+      {"4e-4951", ",", LDBL_TRUE_MIN},  // the smallest denormal
+      {"-1e-4951", ",", 0.0L},          // below half of it
+  };
+  for (const Reading& r : readings) expectReading(r);
+}
+
+TEST(ParseNumber, TextsThatAreNotNumbers) {
+  const Reading readings[] = {
+      {"", ",", std::nullopt},
+      {"   ", ",", std::nullopt},
+      {"20.8", ",", std::nullopt},
+      {"20,8", ".", std::nullopt},
+      {"1.000", ",", std::nullopt},
+      {"1 000", ",", std::nullopt},
+      {"1,000,5", ",", std::nullopt},
+      {"5%", ",", std::nullopt},
+      {"5 %", ",", std::nullopt},
+      {"200 bar", ",", std::nullopt},
+      {"\t5", ",", std::nullopt},
+      {"5\t", ",", std::nullopt},
+      {"5\n", ",", std::nullopt},
+      {"+", ",", std::nullopt},
+      {"-", ",", std::nullopt},
+      {"- 5", ",", std::nullopt},
+      {"+-5", ",", std::nullopt},
+      {"--5", ",", std::nullopt},
+      {"e5", ",", std::nullopt},
+      {"-e5", ",", std::nullopt},
+      {"1 e5", ",", std::nullopt},
+      {"1e 5", ",", std::nullopt},
+      {"1e+-5", ",", std::nullopt},
+      {"1e5,", ",", std::nullopt},
+      {"1e5000", ",", std::nullopt},  // the exponent stops at 500, leaving a "0"
+      {"1e-5000", ",", std::nullopt},
+      {"1e4999", ",", std::nullopt},  // beyond the range
+      {"1,2e4932", ",", std::nullopt},
+      {"-1e4933", ",", std::nullopt},
+      {"1,1898e4932", ",", std::nullopt},
+      {"0x10", ",", std::nullopt},
+      {"inf", ",", std::nullopt},
+      {"nan", ",", std::nullopt},
+      {"abc", ",", std::nullopt},
+      {std::string("5\0", 2), ",", std::nullopt},
+      {"\xff", ",", std::nullopt},
+  };
+  for (const Reading& r : readings) expectReading(r);
+}
+
+TEST(ParseNumber, OnlyTheCurrentSeparatorIsAccepted) {
+  const std::string arabicSeparator = "\u066B";
+  const Reading readings[] = {
+      {"20.8", ".", 20.8L},
+      {".5", ".", 0.5L},
+      {".", ".", 0.0L},
+      {"1.5e2", ".", 150.0L},
+      {"1,5", ".", std::nullopt},
+      {"20" + arabicSeparator + "8", arabicSeparator, 20.8L},
+      {arabicSeparator, arabicSeparator, 0.0L},
+      {"20,8", arabicSeparator, std::nullopt},
+      {"20.8", arabicSeparator, std::nullopt},
+      {"20\xd9", arabicSeparator, std::nullopt},  // half of the separator
+      // A missing separator matches nothing rather than everything.
+      {"", "", std::nullopt},
+      {"5", "", 5.0L},
+      {"5,5", "", std::nullopt},
+  };
+  for (const Reading& r : readings) expectReading(r);
+}
+
+// The exponent takes digits while its value is below 500: the digit that reaches 500 is the
+// last one taken, leading zeros take nothing.
+TEST(ParseNumber, ExponentStopsAtFiveHundred) {
+  struct Case {
+    std::string text;
+    std::string sameAs;
+  };
+  const Case cases[] = {
+      {"1e0500", "1e500"},    {"1e00000000499", "1e499"}, {"2e-0000501", "2e-501"},
+      {"1E4999", "1e4999"},   {"3e-04999", "3e-4999"},    {"1,5e+0049", "15e48"},
+      {"7e00000000000", "7"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto read = [](const std::string& text) -> std::optional<long double> {
+      try {
+        return parseNumber(text, ",");
+      } catch (const ConversionError&) {
+        return std::nullopt;
+      }
+    };
+    EXPECT_EQ(read(c.text), read(c.sameAs));
+  }
+  for (const std::string text : {"1e5000", "1e05000", "1e-50000", "1e5001", "1e+9999"})
+    EXPECT_THROW(parseNumber(text, ","), ConversionError) << text;
+}
+
+TEST(ParseNumber, SignOfZeroAndOfTinyValuesFollowsTheText) {
+  EXPECT_FALSE(std::signbit(parseNumber("0", ",")));
+  EXPECT_TRUE(std::signbit(parseNumber("-0", ",")));
+  EXPECT_TRUE(std::signbit(parseNumber("-1e-4999", ",")));
+}
+
+// Long digit strings are legal and must not overflow or underflow on the way when the value
+// they denote is an ordinary number.
+TEST(ParseNumber, LongDigitStringsReadAsTheirValue) {
+  struct Case {
+    std::string text;
+    long double value;
+  };
+  const Case cases[] = {
+      {"1" + std::string(6000, '0') + "e-4990", 1e1010L},
+      {"0," + std::string(6000, '0') + "1e4990", 1e-1011L},
+      {"0," + std::string(600, '3'), 1.0L / 3.0L},
+      {std::string(700, '9') + "e-699", 10.0L},
+      {"0," + std::string(10000, '0') + "1e4999", 0.0L},
+      {"0," + std::string(100000, '0'), 0.0L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 12) + "... (" + std::to_string(c.text.size()) + " characters)");
+    const long double value = parseNumber(c.text, ",");
+    if (c.value == 0.0L) {
+      EXPECT_EQ(value, 0.0L);
+    } else {
+      EXPECT_LT(std::fabs(value - c.value), std::fabs(c.value) * 1e-16L);
+    }
+  }
+  EXPECT_THROW(parseNumber(std::string(5000, '9'), ","), ConversionError);
+  // Just below the largest value.
+  EXPECT_LT(std::fabs(parseNumber("-1,1897e4932", ",") + 1.1897e4932L), 1e4913L);
+  EXPECT_THROW(parseNumber("1" + std::string(4932, '0') + ",0e1", ","), ConversionError);
+}
+
+}  // namespace
