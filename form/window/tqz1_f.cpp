@@ -1,0 +1,140 @@
+#include "form/window/tqz1_f.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "form/compute_command.h"
+#include "form/window/auto_size_label.h"
+#include "form/window/control_widgets.h"
+#include "form/window/model_binding.h"
+#include "form/window/scroll_surface.h"
+#include "form/window/window_fonts.h"
+#include "form/window_layout.h"
+#include "form/window_texts.h"
+
+namespace {
+
+QString qt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QSize restoredOuterSize(form::windowProperties.restoredWidth,
+                              form::windowProperties.restoredHeight);
+
+}  // namespace
+
+Tqz1_f::Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent)
+    : QWidget(parent),
+      model_(model),
+      runner_(std::move(runner)),
+      surface_(new window::ScrollSurface(
+          QPoint(form::windowProperties.initialScrollX, form::windowProperties.initialScrollY))) {
+  setObjectName(QStringLiteral("qz1_f"));
+  setWindowTitle(qt(form::windowTitle));
+  setFont(window::qtFont(form::fontSpec(form::windowProperties.font)));
+
+  auto* frame = new QVBoxLayout(this);
+  frame->setContentsMargins(0, 0, 0, 0);
+  frame->addWidget(surface_);
+
+  createControls();
+  chainTabStops();
+  binding_ = new window::ModelBinding(
+      model_, [this](std::string_view name) { return control(name); }, runner_, this);
+
+  connect(qobject_cast<QPushButton*>(control("Button1")), &QPushButton::clicked, this,
+          &Tqz1_f::Button1Click);
+  connect(qobject_cast<QPushButton*>(control("Button2")), &QPushButton::clicked, this,
+          &Tqz1_f::Button2Click);
+
+  // The frame is not known before the window is shown; the first restore fits it in.
+  move(form::windowProperties.restoredLeft, form::windowProperties.restoredTop);
+  resize(restoredOuterSize);
+}
+
+Tqz1_f::~Tqz1_f() {
+  // The binding stops observing the model before the widgets it shows go away.
+  delete binding_;
+}
+
+void Tqz1_f::createControls() {
+  QWidget& content = *surface_->content();
+  for (const form::ControlLayout& layout : form::windowControls()) {
+    QWidget* widget = window::createControl(layout, content);
+    controls_.insert(widget->objectName(), widget);
+    surface_->track(*widget);
+  }
+}
+
+void Tqz1_f::chainTabStops() {
+  std::vector<const form::ControlLayout*> stops;
+  for (const form::ControlLayout& layout : form::windowControls())
+    if (layout.tab && layout.kind != form::WidgetKind::GroupFrame) stops.push_back(&layout);
+  std::ranges::sort(stops, {}, [](const form::ControlLayout* layout) { return *layout->tab; });
+  for (std::size_t index = 1; index < stops.size(); ++index)
+    setTabOrder(control(stops[index - 1]->name), control(stops[index]->name));
+  if (!stops.empty()) firstStop_ = control(stops.front()->name);
+}
+
+QWidget* Tqz1_f::control(std::string_view name) const {
+  return controls_.value(qt(name));
+}
+
+void Tqz1_f::FormActivate() {
+  for (const form::Caption& caption : form::activationCaptions()) {
+    QWidget* widget = control(caption.control);
+    if (auto* label = qobject_cast<window::AutoSizeLabel*>(widget))
+      label->setCaption(qt(caption.text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+      button->setText(qt(caption.text));
+  }
+  if (!isMaximized())
+    setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
+                   Qt::WindowMaximized);
+}
+
+void Tqz1_f::Button1Click() {
+  close();
+}
+
+void Tqz1_f::Button2Click() {
+  runner_([this] { form::Button2Click(model_); });
+}
+
+bool Tqz1_f::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::WindowActivate && !activated_) {
+    activated_ = true;
+    FormActivate();
+    focusFirstStop();
+  }
+  return handled;
+}
+
+void Tqz1_f::focusFirstStop() {
+  // Entering the first field as by Tab selects its text, ready to be typed over.
+  if (focusWidget() == nullptr || !surface_->content()->isAncestorOf(focusWidget()))
+    if (firstStop_ != nullptr) firstStop_->setFocus(Qt::TabFocusReason);
+}
+
+void Tqz1_f::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  fitRestoredBoundsToFrame();
+}
+
+bool Tqz1_f::isRestored() const {
+  return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+void Tqz1_f::fitRestoredBoundsToFrame() {
+  if (restoredBoundsFitted_ || !isRestored() || !isVisible()) return;
+  const QSize frameSize = frameGeometry().size() - geometry().size();
+  if (frameSize.isNull()) return;  // no frame known yet
+  restoredBoundsFitted_ = true;
+  // Only the designed bounds are fitted; a size the user gave the window stays.
+  if (size() == restoredOuterSize) resize(restoredOuterSize - frameSize);
+}

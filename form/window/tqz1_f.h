@@ -1,0 +1,65 @@
+#pragma once
+// The main window qz1_f: every control of the form on one scrollable surface, showing the form
+// model and running the commands on it.
+//
+// Lengths are the layout description's pixels taken as Qt's device-independent pixels, so on a
+// screen of higher density Qt scales positions, sizes and fonts together.
+#include <QHash>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <string_view>
+
+#include "form/form_model.h"
+
+namespace window {
+class ModelBinding;
+class ScrollSurface;
+}  // namespace window
+
+class Tqz1_f : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Runs a command (the Compute command, a mode selection). The runner belongs to the
+  // application: it reports the errors a command raises, so none reaches Qt's event loop.
+  using CommandRunner = std::function<void(const std::function<void()>& command)>;
+
+  // Creates the window hidden, in its restored bounds, showing `model`, which must outlive it.
+  Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent = nullptr);
+  ~Tqz1_f() override;
+
+  Tqz1_f(const Tqz1_f&) = delete;
+  Tqz1_f& operator=(const Tqz1_f&) = delete;
+
+  // The window's first activation: assigns the captions and maximizes the window.
+  void FormActivate();
+  // "Abbruch": closes the window.
+  void Button1Click();
+  // "Berechnen": runs the Compute command.
+  void Button2Click();
+
+  // The control of that name ("Edit1", "Label33", "RadioGroup1", ...), or nullptr.
+  QWidget* control(std::string_view name) const;
+  window::ScrollSurface& surface() const { return *surface_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void createControls();
+  void chainTabStops();
+  void focusFirstStop();
+  bool isRestored() const;
+  void fitRestoredBoundsToFrame();
+
+  form::FormModel& model_;
+  CommandRunner runner_;
+  window::ScrollSurface* surface_;
+  QHash<QString, QWidget*> controls_;
+  window::ModelBinding* binding_ = nullptr;
+  QWidget* firstStop_ = nullptr;
+  bool activated_ = false;
+  bool restoredBoundsFitted_ = false;
+};

@@ -1,0 +1,160 @@
+#include "form/window_layout.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace form {
+namespace {
+
+constexpr Rgb black{0, 0, 0};
+constexpr Rgb navy{0, 0, 128};
+constexpr Rgb maroon{128, 0, 0};
+constexpr Rgb red{255, 0, 0};
+
+// In FontId order.
+constexpr std::array fonts{
+    FontSpec{FontId::Window, "fontWindow", "System", 13, false, false, false, std::nullopt},
+    FontSpec{FontId::WindowBold, "fontWindowBold", "System", 13, true, false, false, black},
+    FontSpec{FontId::Title, "fontTitle", "Times New Roman", 48, true, true, false, navy},
+    FontSpec{FontId::Subtitle, "fontSubtitle", "Times New Roman", 24, true, true, false, black},
+    FontSpec{FontId::RowCaption, "fontRowCaption", "Times New Roman", 21, true, false, false,
+             black},
+    FontSpec{FontId::Field, "fontField", "Times New Roman", 19, true, false, false, black},
+    FontSpec{FontId::ResidualField, "fontResidualField", "Times New Roman", 19, false, false, false,
+             black},
+    FontSpec{FontId::FillPressure, "fontFillPressure", "Times New Roman", 16, true, false, false,
+             black},
+    FontSpec{FontId::PlanHeading, "fontPlanHeading", "Times New Roman", 24, true, true, true,
+             maroon},
+    FontSpec{FontId::PlanColumns, "fontPlanColumns", "Times New Roman", 21, true, true, true,
+             maroon},
+    FontSpec{FontId::Error, "fontError", "Arial", 13, false, true, true, red},
+    FontSpec{FontId::Hint, "fontHint", "Times New Roman", 12, false, true, false, black},
+};
+
+constexpr ControlLayout label(std::string_view name, int x, int y, FontId font) {
+  return {name, WidgetKind::Label, x, y, std::nullopt, std::nullopt, font, std::nullopt};
+}
+
+constexpr ControlLayout bevel(std::string_view name, int x, int y, int width, int height) {
+  return {name, WidgetKind::Bevel, x, y, width, height, FontId::Window, std::nullopt};
+}
+
+constexpr ControlLayout windowed(std::string_view name, WidgetKind kind, int x, int y, int width,
+                                 int height, FontId font, int tab, int listRowHeight = 0) {
+  return {name, kind, x, y, width, height, font, tab, listRowHeight};
+}
+
+constexpr ControlLayout edit(std::string_view name, int x, int y, int width, int height,
+                             FontId font, int tab) {
+  return windowed(name, WidgetKind::EditField, x, y, width, height, font, tab);
+}
+
+constexpr ControlLayout list(std::string_view name, int x, int y, int width, int height,
+                             FontId font, int tab, int rowHeight) {
+  return windowed(name, WidgetKind::DropDownList, x, y, width, height, font, tab, rowHeight);
+}
+
+using enum FontId;
+using enum WidgetKind;
+
+// Creation order.
+constexpr std::array controls{
+    label("label1", 288, 16, Title),
+    label("Label2", 120, 72, Subtitle),
+    label("Label3", 40, 136, RowCaption),
+    label("Label4", 232, 136, Field),
+    label("Label5", 344, 136, Field),
+    label("Label6", 472, 136, Field),
+    label("Label7", 568, 136, Field),
+    label("Label8", 744, 144, Window),
+    label("Label9", 136, 192, Window),
+    label("Label10", 512, 192, Window),
+    label("Label11", 744, 192, WindowBold),
+    label("Label12", 40, 240, RowCaption),
+    label("Label16", 568, 240, Field),
+    label("Label13", 224, 240, Field),
+    label("Label14", 344, 240, Field),
+    label("Label15", 472, 240, Field),
+    label("Label17", 464, 432, Field),
+    label("Label18", 464, 472, Field),
+    label("Label19", 464, 512, Field),
+    label("Label20", 40, 432, Field),
+    label("Label21", 40, 512, Field),
+    label("Label22", 40, 472, Field),
+    label("Label23", 740, 240, Window),
+    label("Label24", 312, 512, Field),
+    label("Label25", 572, 432, Window),
+    label("Label26", 572, 512, Window),
+    label("Label27", 572, 472, Window),
+    label("Label28", 600, 432, Window),
+    label("Label29", 600, 512, Window),
+    label("Label30", 604, 472, Window),
+    label("Label31", 72, 392, PlanHeading),
+    label("Label32", 520, 400, PlanColumns),
+    bevel("Bevel1", 24, 224, 753, 57),
+    bevel("Bevel2", 24, 120, 753, 57),
+    bevel("Bevel3", 24, 384, 473, 161),
+    label("Label33", 32, 376, Error),
+    label("Label34", 192, 168, Hint),
+    windowed("CheckBox1", CheckBox, 88, 360, 305, 17, Window, 22),
+    edit("Edit1", 176, 136, 49, 30, Field, 0),
+    edit("Edit2", 288, 136, 49, 30, Field, 1),
+    edit("Edit3", 416, 136, 49, 30, Field, 2),
+    list("ComboBox1", 672, 136, 65, 27, FillPressure, 3, 19),
+    list("ComboBox3", 672, 192, 65, 24, WindowBold, 4, 16),
+    edit("Edit4", 168, 240, 49, 29, ResidualField, 5),
+    edit("Edit5", 288, 240, 49, 29, ResidualField, 6),
+    edit("Edit6", 416, 240, 49, 29, ResidualField, 7),
+    list("ComboBox4", 672, 240, 65, 24, Window, 8, 16),
+    edit("Edit7", 400, 424, 57, 30, Field, 9),
+    edit("Edit8", 400, 504, 57, 30, Field, 10),
+    edit("Edit9", 400, 464, 57, 30, Field, 11),
+    edit("Edit10", 88, 184, 41, 24, WindowBold, 12),
+    edit("Edit11", 256, 512, 41, 24, Window, 13),
+    edit("Edit12", 520, 432, 49, 24, Window, 14),
+    edit("Edit13", 520, 512, 49, 24, Window, 15),
+    edit("Edit14", 520, 472, 49, 24, Window, 16),
+    windowed("Button1", PushButton, 544, 296, 97, 57, Window, 17),
+    windowed("Button2", PushButton, 664, 296, 113, 97, Window, 18),
+    windowed("RadioGroup1", GroupFrame, 64, 288, 473, 73, Window, 19),
+    windowed("RadioButton1", RadioButton, 88, 304, 441, 17, Window, 20),
+    windowed("RadioButton2", RadioButton, 88, 320, 441, 17, Window, 21),
+    windowed("RadioButton3", RadioButton, 88, 336, 441, 17, Window, 23),
+};
+
+constexpr bool fontsInIdOrder() {
+  for (std::size_t i = 0; i < fonts.size(); ++i)
+    if (static_cast<std::size_t>(fonts[i].id) != i) return false;
+  return true;
+}
+static_assert(fontsInIdOrder());
+
+}  // namespace
+
+std::span<const ControlLayout> windowControls() {
+  return controls;
+}
+
+const ControlLayout* findWindowControl(std::string_view name) {
+  const auto found = std::ranges::find(controls, name, &ControlLayout::name);
+  return found == controls.end() ? nullptr : &*found;
+}
+
+std::span<const FontSpec> windowFonts() {
+  return fonts;
+}
+
+const FontSpec& fontSpec(FontId id) {
+  const auto index = static_cast<std::size_t>(id);
+  if (index >= fonts.size()) throw std::logic_error("unknown font id " + std::to_string(index));
+  return fonts[index];
+}
+
+bool isWindowed(WidgetKind kind) {
+  return kind != WidgetKind::Label && kind != WidgetKind::Bevel;
+}
+
+}  // namespace form

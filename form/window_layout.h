@@ -1,0 +1,112 @@
+#pragma once
+// The main window's layout description, independent of any toolkit: the fonts, the place, size,
+// font and tab position of every control in creation order, and the window's own properties.
+//
+// Lengths are pixels at 96 pixels per inch. Positions are content coordinates: from the top-left
+// corner of the window's client area while the content is not scrolled.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace form {
+
+enum class FontId : std::uint8_t {
+  Window,  // everything without a font of its own
+  WindowBold,
+  Title,  // the heading
+  Subtitle,
+  RowCaption,     // "Zielgemisch:", "Restgas:"
+  Field,          // target fields, their units, the stage rows
+  ResidualField,  // the residual gas fields
+  FillPressure,
+  PlanHeading,
+  PlanColumns,
+  Error,  // the error line
+  Hint,   // the hint line
+};
+
+struct Rgb {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+struct FontSpec {
+  FontId id;
+  std::string_view name;  // "fontWindow", ...
+  std::string_view face;  // the face as designed: "System", "Times New Roman", "Arial"
+  int pixelHeight;        // em height, without internal leading
+  bool bold;
+  bool italic;
+  bool underline;
+  std::optional<Rgb> colour;  // nullopt: the system's window-text colour
+};
+
+enum class WidgetKind : std::uint8_t {
+  Label,         // one line, auto-sized to its text
+  EditField,     // single-line text field
+  DropDownList,  // editable line with a list of items
+  PushButton,
+  RadioButton,
+  CheckBox,
+  GroupFrame,  // etched frame without caption or items
+  Bevel,       // lowered one-pixel frame, takes no input
+};
+
+struct ControlLayout {
+  std::string_view name;  // the control's name, e.g. "Edit1"
+  WidgetKind kind;
+  int x;
+  int y;
+  std::optional<int> width;   // nullopt: auto-sized to the text
+  std::optional<int> height;  // nullopt: auto-sized to the text
+  FontId font;
+  std::optional<int> tab;  // position in the tab order; labels and bevels have none
+  int listRowHeight = 0;   // drop-down lists: height of one row of the opened list
+};
+
+// Every control of the window in creation order. Where controls overlap, windowed controls lie
+// above labels and bevels, and within each of the two classes a later one above an earlier one.
+std::span<const ControlLayout> windowControls();
+const ControlLayout* findWindowControl(std::string_view name);
+
+std::span<const FontSpec> windowFonts();
+const FontSpec& fontSpec(FontId id);
+
+// Whether a control of this kind lies above labels and bevels and can take the focus.
+bool isWindowed(WidgetKind kind);
+
+struct WindowProperties {
+  // Restored bounds, screen coordinates, frame included.
+  int restoredLeft;
+  int restoredTop;
+  int restoredWidth;
+  int restoredHeight;
+  // The offsets by which the content opens scrolled, before any clamping.
+  int initialScrollX;
+  int initialScrollY;
+  // The lower edge of the lowest control: the vertical scroll range.
+  int contentHeight;
+  FontId font;
+  // Height of the text "0" in the window font at 96 pixels per inch.
+  int designTextHeight;
+  // Drop-down lists show at most this many items at once.
+  int listVisibleItems;
+};
+
+inline constexpr WindowProperties windowProperties{
+    .restoredLeft = 196,
+    .restoredTop = 146,
+    .restoredWidth = 770,
+    .restoredHeight = 420,
+    .initialScrollX = 0,
+    .initialScrollY = 168,
+    .contentHeight = 545,
+    .font = FontId::Window,
+    .designTextHeight = 16,
+    .listVisibleItems = 8,
+};
+
+}  // namespace form
