@@ -1,0 +1,85 @@
+#include "app/run_program.h"
+
+#include <QWidget>
+
+#include <string>
+
+#include "app/application_icon.h"
+#include "app/application_title.h"
+#include "app/decimal_separator_watch.h"
+#include "app/floating_point_settings.h"
+#include "app/program_file.h"
+#include "app/session_end.h"
+#include "app/shell_application.h"
+#include "app/startup_fault.h"
+#include "app/startup_message_guard.h"
+#include "form/decimal_separator.h"
+#include "form/form_model.h"
+
+namespace app {
+namespace {
+
+// The start-up steps are separate functions so that the report of a failed start names the
+// step by its code address.
+std::unique_ptr<ShellApplication> createApplication(int& argc, char** argv,
+                                                    const std::string& programFile) {
+  const QString title = applicationTitle(QString::fromStdString(programFile));
+  auto application = std::make_unique<ShellApplication>(argc, argv, title);
+  // What the desktop groups and lists the program by; the main window keeps its own title.
+  QApplication::setApplicationName(title);
+  QApplication::setWindowIcon(mainIcon());
+  return application;
+}
+
+std::unique_ptr<QWidget> createMainWindow(const MainWindowFactory& factory, form::FormModel& model,
+                                          const QString& title) {
+  return factory(model, errorReportingRunner(title));
+}
+
+const void* codeAddress(auto* function) {
+  return reinterpret_cast<const void*>(function);
+}
+
+}  // namespace
+
+int runProgram(std::string_view startName, const MainWindowFactory& factory) {
+  std::string programFile = programFilePath(startName);
+  const std::string module = programFileName(programFile);
+  StartupMessageGuard messageGuard(module);
+
+  applyFloatingPointSettings();
+
+  // The program reads no command line: the toolkit sees the program's name and nothing else.
+  int argc = 1;
+  char* argv[] = {programFile.data(), nullptr};
+
+  std::unique_ptr<form::FormModel> model;
+  std::unique_ptr<ShellApplication> application;
+  try {
+    model = std::make_unique<form::FormModel>(form::userDecimalSeparator());
+    application = createApplication(argc, argv, programFile);
+  } catch (...) {
+    reportStartupFault(currentStartupFault(module, codeAddress(&createApplication)));
+    return 1;
+  }
+
+  DecimalSeparatorWatch separatorWatch(*model);
+  application->installEventFilter(&separatorWatch);
+  const SessionEndWatch sessionEndWatch;
+
+  std::unique_ptr<QWidget> mainWindow;
+  try {
+    mainWindow = createMainWindow(factory, *model, application->title());
+  } catch (...) {
+    reportStartupFault(currentStartupFault(module, codeAddress(&createMainWindow)));
+    return 1;
+  }
+
+  mainWindow->showMaximized();
+  messageGuard.startupDone();
+  const int exitCode = QApplication::exec();
+  mainWindow.reset();
+  return exitCode;
+}
+
+}  // namespace app

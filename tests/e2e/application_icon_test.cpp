@@ -1,0 +1,44 @@
+#include "app/application_icon.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+
+#include "test_application.h"
+
+namespace {
+
+// The icon is drawn, not just present: at the sizes a desktop asks for, it has both opaque
+// pixels and a transparent background, and more than one colour.
+TEST(MainIcon, LoadsFromTheResourceAndDrawsAtDesktopSizes) {
+  shelltest::testApplication();
+  ASSERT_TRUE(QFile::exists(QString::fromLatin1(app::mainIconResource)));
+  const QIcon icon = app::mainIcon();
+  ASSERT_FALSE(icon.isNull()) << "is the toolkit's SVG support installed?";
+  for (const int size : {16, 32, 48, 256}) {
+    SCOPED_TRACE(size);
+    const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.width(), size);
+    int opaque = 0;
+    int transparent = 0;
+    QRgb first = 0;
+    bool coloured = false;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const QRgb pixel = image.pixel(x, y);
+        if (qAlpha(pixel) == 255) {
+          if (opaque++ == 0) first = pixel;
+          coloured = coloured || pixel != first;
+        }
+        if (qAlpha(pixel) == 0) ++transparent;
+      }
+    }
+    EXPECT_GT(opaque, size * size / 4);
+    EXPECT_GT(transparent, 0);
+    EXPECT_TRUE(coloured);
+  }
+}
+
+}  // namespace

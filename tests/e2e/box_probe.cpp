@@ -1,0 +1,24 @@
+#include "box_probe.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+
+namespace shelltest {
+
+BoxProbe::BoxProbe() {
+  timer_.setInterval(5);
+  QObject::connect(&timer_, &QTimer::timeout, [this] { inspect(); });
+  timer_.start();
+}
+
+void BoxProbe::inspect() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (box == nullptr || !box->isVisible()) return;
+  SeenBox seen{box->windowTitle(),    box->text(),       box->icon(),        {},
+               box->windowModality(), box->textFormat(), box->parentWidget()};
+  for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+  boxes_.push_back(seen);
+  if (!box->buttons().isEmpty()) box->buttons().front()->click();
+}
+
+}  // namespace shelltest

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the built program on a virtual X desktop, with real input events.
+
+    desktop_test.py SCENARIO PROGRAM
+
+SCENARIO is one of the functions named in SCENARIOS below. Exit code 0: passed; 77: skipped
+(a tool of the virtual desktop is missing); anything else: failed.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import xsession  # noqa: E402
+from xsession import VirtualDesktop, wait_until  # noqa: E402
+
+# Content coordinates of the controls the tests use (the window's layout, unscrolled).
+BUTTON1_ABBRUCH = (544, 296, 97, 57)
+BUTTON2_BERECHNEN = (664, 296, 113, 97)
+EDIT7_OXYGEN_STAGE = (400, 424, 57, 30)
+EDIT8_NITROX_STAGE = (400, 504, 57, 30)
+EDIT12_OXYGEN_ADDED = (520, 432, 49, 24)
+EDIT13_NITROX_ADDED = (520, 512, 49, 24)
+LABEL28_OXYGEN_LITRES = (600, 432, 160, 16)
+LABEL33_ERROR_LINE = (32, 376, 440, 16)
+CONTENT_HEIGHT = 545
+
+RESULT_FIELDS = {"Edit7": EDIT7_OXYGEN_STAGE, "Edit8": EDIT8_NITROX_STAGE,
+                 "Edit12": EDIT12_OXYGEN_ADDED, "Edit13": EDIT13_NITROX_ADDED,
+                 "Label28": LABEL28_OXYGEN_LITRES}
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def dark(r, g, b):
+    return r + g + b < 240
+
+
+def red(r, g, b):
+    return r > 180 and g < 90 and b < 90
+
+
+class MainWindow:
+    """The running program's main window, found by its title, maximized and active."""
+
+    def __init__(self, desktop, process):
+        self.desktop, self.process = desktop, process
+        self.id = desktop.wait_for_window("QUOZMAR", process.pid)
+        wait_until(lambda: desktop.active_window() == self.id, 20, "the window to become active")
+        wait_until(lambda: "_NET_WM_STATE_MAXIMIZED_VERT" in desktop.net_wm_state(self.id), 20,
+                   "the window to be maximized")
+        # The client area settles once the maximized size is taken.
+        wait_until(lambda: self._stable_geometry(), 20, "the window's size to settle")
+        x, y, width, height = desktop.geometry(self.id)
+        check(height >= CONTENT_HEIGHT,
+              f"screen too small: the client area is {height} px high, content {CONTENT_HEIGHT}")
+        # A client area at least as high as the content shows it unscrolled.
+        self.origin = (x, y)
+
+    def _stable_geometry(self):
+        first = self.desktop.geometry(self.id)
+        time.sleep(0.2)
+        return first == self.desktop.geometry(self.id) and first[2] > 770
+
+    def screen_rect(self, rect, inset=0):
+        x, y, width, height = rect
+        return (self.origin[0] + x + inset, self.origin[1] + y + inset,
+                width - 2 * inset, height - 2 * inset)
+
+    def click(self, rect):
+        x, y, width, height = self.screen_rect(rect)
+        self.desktop.click(x + width // 2, y + height // 2)
+
+    def pixels(self, rect, inset, predicate):
+        return self.desktop.screenshot().crop(*self.screen_rect(rect, inset)).count(predicate)
+
+    def field_has_text(self, rect):
+        # Inside the sunken border only the text itself is dark.
+        return self.pixels(rect, 4, dark) > 8
+
+    def alive(self):
+        return self.process.poll() is None
+
+
+def end_of(process, timeout=15):
+    try:
+        return process.wait(timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise AssertionError(f"the program did not end within {timeout} s")
+
+
+def compute_and_cancel(program):
+    """With a comma as the decimal separator, "Berechnen" computes the fill plan of the initial
+    contents into the result fields, no error appears, and "Abbruch" ends with exit code 0."""
+    with VirtualDesktop() as desktop:
+        process = desktop.start(program, LC_ALL="de_DE.UTF-8")
+        window = MainWindow(desktop, process)
+        check("quozmar" in desktop.property(window.id, "WM_CLASS"),
+              "the desktop lists the program under its application title")
+        check("Icon (" in desktop.property(window.id, "_NET_WM_ICON"),
+              "the window carries the program icon")
+        for name, rect in RESULT_FIELDS.items():
+            check(not window.field_has_text(rect), f"{name} is empty before the first Compute")
+
+        window.click(BUTTON2_BERECHNEN)
+        for name, rect in RESULT_FIELDS.items():
+            wait_until(lambda rect=rect: window.field_has_text(rect), 10,
+                       f"a result in {name} after Berechnen")
+        check(window.pixels(LABEL33_ERROR_LINE, 0, red) == 0, "no composition error is shown")
+        check(window.alive(), "the program keeps running after Compute")
+        check(desktop.windows_named("quozmar", process.pid) == [], "no error box opened")
+
+        window.click(BUTTON1_ABBRUCH)
+        code = end_of(process)
+        check(code == 0, f"exit code after Abbruch is {code}, expected 0")
+
+
+def error_box_then_close_box(program):
+    """A program file named FILLPLAN.EXE, with a full stop as the separator: Compute fails on
+    "20,8" with a box captioned "Fillplan" that is modal; after OK the window is active and
+    usable, the result fields are untouched, and closing the window (Alt+F4) ends with 0."""
+    with VirtualDesktop() as desktop, tempfile.TemporaryDirectory() as folder:
+        renamed = os.path.join(folder, "FILLPLAN.EXE")
+        shutil.copy2(program, renamed)
+        process = desktop.start(renamed, LC_ALL="C")
+        window = MainWindow(desktop, process)
+        check('"Fillplan"' in desktop.property(window.id, "WM_CLASS"),
+              "the desktop lists the program as Fillplan")
+
+        window.click(BUTTON2_BERECHNEN)
+        box = desktop.wait_for_window("Fillplan", process.pid, timeout=10)
+        check(f"{window.id:#x}" in desktop.property(box, "WM_TRANSIENT_FOR"),
+              "the box belongs to the main window")
+        check("_NET_WM_STATE_MODAL" in desktop.net_wm_state(box), "the box is modal")
+        wait_until(lambda: desktop.active_window() == box, 10, "the box to become active")
+
+        # While the box is open the window takes no input: "Abbruch" does nothing.
+        window.click(BUTTON1_ABBRUCH)
+        time.sleep(0.5)
+        check(window.alive(), "Abbruch under an open box must not end the program")
+        check(desktop.windows_named("Fillplan", process.pid) == [box], "the box is still open")
+
+        desktop.xdotool("windowactivate", "--sync", str(box))
+        desktop.key("Return")
+        wait_until(lambda: desktop.windows_named("Fillplan", process.pid) == [], 10,
+                   "the box to close on OK")
+        wait_until(lambda: desktop.active_window() == window.id, 10,
+                   "the main window to be active again")
+        for name, rect in RESULT_FIELDS.items():
+            check(not window.field_has_text(rect), f"{name} stays empty after the failed Compute")
+
+        desktop.key("alt+F4")
+        code = end_of(process)
+        check(code == 0, f"exit code after closing the window is {code}, expected 0")
+
+
+def session_end_with_open_box(program):
+    """The desktop session ends (SIGTERM) while an error box is open: the program ends at
+    once with exit code 0."""
+    with VirtualDesktop() as desktop:
+        process = desktop.start(program, LC_ALL="C")
+        window = MainWindow(desktop, process)
+        window.click(BUTTON2_BERECHNEN)
+        desktop.wait_for_window("quozmar", process.pid, timeout=10)
+        process.send_signal(signal.SIGTERM)
+        code = end_of(process, timeout=5)
+        check(code == 0, f"exit code after SIGTERM is {code}, expected 0")
+
+
+def unusable_display(program):
+    """Without a usable display the program cannot start: it says why on stderr and ends with
+    exit code 1 (not the toolkit's abort)."""
+    environment = {key: value for key, value in os.environ.items()
+                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for extra in ({"DISPLAY": ":99999", "QT_QPA_PLATFORM": "xcb"}, {}):
+        result = subprocess.run([program], env={**environment, **extra}, capture_output=True,
+                                text=True, timeout=30)
+        where = f"with {extra or 'no display at all'}"
+        check(result.returncode == 1, f"exit code {result.returncode} {where}, expected 1")
+        check("Anwendungsfehler\nException QtFatalMsg in Modul quozmar bei " in result.stderr,
+              f"start-up report {where} missing from stderr:\n{result.stderr}")
+        check(not result.stderr.endswith("\n.\n"),
+              f"the report's full stop stands on a line of its own {where}")
+
+
+SCENARIOS = {f.__name__: f for f in (compute_and_cancel, error_box_then_close_box,
+                                      session_end_with_open_box, unusable_display)}
+
+if __name__ == "__main__":
+    scenario, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    if scenario != "unusable_display" and xsession.missing_tools():
+        print("skipped: missing " + ", ".join(xsession.missing_tools()))
+        sys.exit(xsession.SKIP)
+    SCENARIOS[scenario](program)
+    print(f"{scenario}: passed")

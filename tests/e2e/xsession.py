@@ -1,0 +1,203 @@
+"""A virtual X desktop for driving QUOZMAR with real input events.
+
+Starts Xvfb on a free display with its frame buffer mapped to a file (so the screen can be read
+without any extra tool), a light window manager that maximizes and activates windows as a
+desktop does, and offers the few X operations the tests need through xdotool and xprop.
+Standard library only.
+"""
+
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+
+REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
+
+# Exit code that CTest counts as a skipped test (SKIP_RETURN_CODE).
+SKIP = 77
+
+
+def missing_tools():
+    return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+
+
+def wait_until(condition, timeout, what, interval=0.05):
+    """Polls `condition` until it returns a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TimeoutError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Image:
+    """An RGB picture of the screen: `rows[y]` holds width * 3 bytes."""
+
+    def __init__(self, width, height, rows):
+        self.width, self.height, self.rows = width, height, rows
+
+    def pixel(self, x, y):
+        row = self.rows[y]
+        return tuple(row[3 * x:3 * x + 3])
+
+    def crop(self, x, y, width, height):
+        return Image(width, height, [row[3 * x:3 * (x + width)] for row in self.rows[y:y + height]])
+
+    def count(self, predicate):
+        return sum(1 for row in self.rows for i in range(0, len(row), 3)
+                   if predicate(row[i], row[i + 1], row[i + 2]))
+
+    def write_png(self, path):
+        raw = b"".join(b"\0" + bytes(row) for row in self.rows)
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as out:
+            out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                      chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def read_xwd(path):
+    """Reads the frame buffer file that Xvfb keeps (XWD format, true colour, 32 bits)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    fields = struct.unpack(">25I", data[:100])
+    header_size, width, height = fields[0], fields[4], fields[5]
+    byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
+    masks, ncolors = fields[14:17], fields[19]
+    if bits_per_pixel != 32:
+        raise ValueError(f"unexpected frame buffer format: {bits_per_pixel} bits per pixel")
+    def byte_of(mask):
+        index = (mask & -mask).bit_length() // 8
+        return index if byte_order == 0 else 3 - index
+    r, g, b = (byte_of(mask) for mask in masks)
+    start = header_size + 12 * ncolors
+    rows = []
+    for y in range(height):
+        line = data[start + y * bytes_per_line:start + y * bytes_per_line + 4 * width]
+        row = bytearray(3 * width)
+        row[0::3], row[1::3], row[2::3] = line[r::4], line[g::4], line[b::4]
+        rows.append(row)
+    return Image(width, height, rows)
+
+
+class VirtualDesktop:
+    def __init__(self, width=1024, height=768):
+        self.width, self.height = width, height
+        self.workdir = tempfile.mkdtemp(prefix="quozmar-e2e-")
+        self.processes = []
+        self.display = None
+        self.env = None
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{self.width}x{self.height}x24", "-fbdir", self.workdir, "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + number
+        runtime = os.path.join(self.workdir, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = {key: value for key, value in os.environ.items()
+                    if key not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE")
+                    and not key.startswith("LC_")}
+        self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
+                        HOME=self.workdir)
+        self.processes.append(subprocess.Popen(
+            ["openbox", "--sm-disable"], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_until(lambda: "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"), 10,
+                   "the window manager")
+        return self
+
+    def __exit__(self, *exc):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.workdir, ignore_errors=True)
+
+    # --- programs -------------------------------------------------------------------------
+
+    def start(self, program, **env):
+        """Starts `program` on this desktop; `env` adds environment variables."""
+        process = subprocess.Popen([program], env={**self.env, **env},
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.processes.append(process)
+        return process
+
+    def tool(self, *args):
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=20)
+        return result.stdout.strip() if result.returncode == 0 else ""
+
+    def xprop(self, *args):
+        return self.tool("xprop", *args)
+
+    def xdotool(self, *args):
+        return self.tool("xdotool", *args)
+
+    # --- windows --------------------------------------------------------------------------
+
+    def windows_named(self, name, pid=None):
+        """Visible windows whose title is exactly `name` (xdotool alone ignores case)."""
+        args = ["search", "--onlyvisible"]
+        if pid is not None:
+            args += ["--pid", str(pid)]
+        found = [int(w) for w in self.xdotool(*args, "--name", f"^{name}$").split()]
+        return [w for w in found if self.xdotool("getwindowname", str(w)) == name]
+
+    def wait_for_window(self, name, pid=None, timeout=20):
+        return wait_until(lambda: self.windows_named(name, pid), timeout,
+                          f"a window named {name!r}")[0]
+
+    def geometry(self, window):
+        """The window's client area on the screen: x, y, width, height. (xwininfo, because
+        xdotool counts the frame of a reparenting window manager twice.)"""
+        values = {}
+        for line in self.tool("xwininfo", "-id", str(window)).splitlines():
+            key, _, value = line.strip().partition(":")
+            values[key] = value.strip()
+        return tuple(int(values[key]) for key in
+                     ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+    def active_window(self):
+        text = self.xdotool("getactivewindow")
+        return int(text) if text else None
+
+    def net_wm_state(self, window):
+        return self.xprop("-id", str(window), "_NET_WM_STATE")
+
+    def property(self, window, name):
+        return self.xprop("-id", str(window), name)
+
+    # --- input ----------------------------------------------------------------------------
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.xdotool("click", "1")
+
+    def key(self, *keys):
+        """Types keys into the focused window, as the keyboard would."""
+        self.xdotool("key", *keys)
+
+    # --- screen ---------------------------------------------------------------------------
+
+    def screenshot(self):
+        return read_xwd(os.path.join(self.workdir, "Xvfb_screen0"))
