@@ -15,23 +15,23 @@ constexpr Rgb red{255, 0, 0};
 
 // In FontId order.
 constexpr std::array fonts{
-    FontSpec{FontId::Window, "fontWindow", "System", 13, false, false, false, std::nullopt},
-    FontSpec{FontId::WindowBold, "fontWindowBold", "System", 13, true, false, false, black},
-    FontSpec{FontId::Title, "fontTitle", "Times New Roman", 48, true, true, false, navy},
-    FontSpec{FontId::Subtitle, "fontSubtitle", "Times New Roman", 24, true, true, false, black},
-    FontSpec{FontId::RowCaption, "fontRowCaption", "Times New Roman", 21, true, false, false,
+    FontStyle{FontId::Window, "fontWindow", "System", 13, false, false, false, std::nullopt},
+    FontStyle{FontId::WindowBold, "fontWindowBold", "System", 13, true, false, false, black},
+    FontStyle{FontId::Title, "fontTitle", "Times New Roman", 48, true, true, false, navy},
+    FontStyle{FontId::Subtitle, "fontSubtitle", "Times New Roman", 24, true, true, false, black},
+    FontStyle{FontId::RowCaption, "fontRowCaption", "Times New Roman", 21, true, false, false,
              black},
-    FontSpec{FontId::Field, "fontField", "Times New Roman", 19, true, false, false, black},
-    FontSpec{FontId::ResidualField, "fontResidualField", "Times New Roman", 19, false, false, false,
+    FontStyle{FontId::Field, "fontField", "Times New Roman", 19, true, false, false, black},
+    FontStyle{FontId::ResidualField, "fontResidualField", "Times New Roman", 19, false, false, false,
              black},
-    FontSpec{FontId::FillPressure, "fontFillPressure", "Times New Roman", 16, true, false, false,
+    FontStyle{FontId::FillPressure, "fontFillPressure", "Times New Roman", 16, true, false, false,
              black},
-    FontSpec{FontId::PlanHeading, "fontPlanHeading", "Times New Roman", 24, true, true, true,
+    FontStyle{FontId::PlanHeading, "fontPlanHeading", "Times New Roman", 24, true, true, true,
              maroon},
-    FontSpec{FontId::PlanColumns, "fontPlanColumns", "Times New Roman", 21, true, true, true,
+    FontStyle{FontId::PlanColumns, "fontPlanColumns", "Times New Roman", 21, true, true, true,
              maroon},
-    FontSpec{FontId::Error, "fontError", "Arial", 13, false, true, true, red},
-    FontSpec{FontId::Hint, "fontHint", "Times New Roman", 12, false, true, false, black},
+    FontStyle{FontId::Error, "fontError", "Arial", 13, false, true, true, red},
+    FontStyle{FontId::Hint, "fontHint", "Times New Roman", 12, false, true, false, black},
 };
 
 constexpr ControlLayout label(std::string_view name, int x, int y, FontId font) {
@@ -143,11 +143,11 @@ const ControlLayout* findWindowControl(std::string_view name) {
   return found == controls.end() ? nullptr : &*found;
 }
 
-std::span<const FontSpec> windowFonts() {
+std::span<const FontStyle> windowFonts() {
   return fonts;
 }
 
-const FontSpec& fontSpec(FontId id) {
+const FontStyle& fontStyle(FontId id) {
   const auto index = static_cast<std::size_t>(id);
   if (index >= fonts.size()) throw std::logic_error("unknown font id " + std::to_string(index));
   return fonts[index];

@@ -33,7 +33,7 @@ struct Rgb {
   friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
-struct FontSpec {
+struct FontStyle {
   FontId id;
   std::string_view name;  // "fontWindow", ...
   std::string_view face;  // the face as designed: "System", "Times New Roman", "Arial"
@@ -72,8 +72,8 @@ struct ControlLayout {
 std::span<const ControlLayout> windowControls();
 const ControlLayout* findWindowControl(std::string_view name);
 
-std::span<const FontSpec> windowFonts();
-const FontSpec& fontSpec(FontId id);
+std::span<const FontStyle> windowFonts();
+const FontStyle& fontStyle(FontId id);
 
 // Whether a control of this kind lies above labels and bevels and can take the focus.
 bool isWindowed(WidgetKind kind);

@@ -83,7 +83,7 @@ QWidget* createControl(const form::ControlLayout& layout, QWidget& parent) {
   QWidget* widget = createWidget(layout, parent);
   widget->setObjectName(
       QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size())));
-  applyFont(*widget, form::fontSpec(layout.font));
+  applyFont(*widget, form::fontStyle(layout.font));
   widget->move(layout.x, layout.y);
   if (layout.width && layout.height) widget->resize(*layout.width, *layout.height);
   return widget;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "form/compute_command.h"
+#include "form/window/accessible_names.h"
 #include "form/window/auto_size_label.h"
 #include "form/window/control_widgets.h"
 #include "form/window/model_binding.h"
@@ -35,13 +36,14 @@ Tqz1_f::Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent)
           QPoint(form::windowProperties.initialScrollX, form::windowProperties.initialScrollY))) {
   setObjectName(QStringLiteral("qz1_f"));
   setWindowTitle(qt(form::windowTitle));
-  setFont(window::qtFont(form::fontSpec(form::windowProperties.font)));
+  setFont(window::qtFont(form::fontStyle(form::windowProperties.font)));
 
   auto* frame = new QVBoxLayout(this);
   frame->setContentsMargins(0, 0, 0, 0);
   frame->addWidget(surface_);
 
   createControls();
+  window::nameFieldsForScreenReaders([this](std::string_view name) { return control(name); });
   chainTabStops();
   binding_ = new window::ModelBinding(
       model_, [this](std::string_view name) { return control(name); }, runner_, this);

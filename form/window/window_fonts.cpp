@@ -12,20 +12,20 @@ QString installedFace(std::string_view designedFace) {
   return QStringLiteral("Liberation Sans");
 }
 
-QFont qtFont(const form::FontSpec& spec) {
-  QFont font(installedFace(spec.face));
-  font.setStyleHint(spec.face == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
-  font.setPixelSize(spec.pixelHeight);
-  font.setBold(spec.bold);
-  font.setItalic(spec.italic);
-  font.setUnderline(spec.underline);
+QFont qtFont(const form::FontStyle& style) {
+  QFont font(installedFace(style.face));
+  font.setStyleHint(style.face == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
+  font.setPixelSize(style.pixelHeight);
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
+  font.setUnderline(style.underline);
   return font;
 }
 
-void applyFont(QWidget& widget, const form::FontSpec& spec) {
-  widget.setFont(qtFont(spec));
-  if (!spec.colour) return;
-  const QColor colour(spec.colour->red, spec.colour->green, spec.colour->blue);
+void applyFont(QWidget& widget, const form::FontStyle& style) {
+  widget.setFont(qtFont(style));
+  if (!style.colour) return;
+  const QColor colour(style.colour->red, style.colour->green, style.colour->blue);
   QPalette palette = widget.palette();
   for (const QPalette::ColorRole role :
        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

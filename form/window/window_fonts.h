@@ -15,10 +15,10 @@ namespace window {
 // "Liberation Sans" for "Arial" and for the plain sans "System".
 QString installedFace(std::string_view designedFace);
 
-QFont qtFont(const form::FontSpec& spec);
+QFont qtFont(const form::FontStyle& style);
 
 // Gives `widget` the font and, unless the font keeps the system's text colour, the font's colour
 // for every text role the widget may paint with.
-void applyFont(QWidget& widget, const form::FontSpec& spec);
+void applyFont(QWidget& widget, const form::FontStyle& style);
 
 }  // namespace window

@@ -83,10 +83,10 @@ TEST(WindowLayout, SizedControlsAndListsAreConsistent) {
 }
 
 TEST(WindowLayout, FontsAreFoundByTheirId) {
-  for (const form::FontSpec& font : form::windowFonts())
-    EXPECT_EQ(&form::fontSpec(font.id), &font) << font.name;
-  EXPECT_EQ(form::fontSpec(form::FontId::Title).pixelHeight, 48);
-  EXPECT_FALSE(form::fontSpec(form::FontId::Window).colour.has_value());
+  for (const form::FontStyle& font : form::windowFonts())
+    EXPECT_EQ(&form::fontStyle(font.id), &font) << font.name;
+  EXPECT_EQ(form::fontStyle(form::FontId::Title).pixelHeight, 48);
+  EXPECT_FALSE(form::fontStyle(form::FontId::Window).colour.has_value());
 }
 
 }  // namespace

@@ -1,0 +1,314 @@
+#!/usr/bin/env python3
+"""Uses QUOZMAR as a screen reader does, through the accessibility bus (AT-SPI).
+
+    screen_reader_test.py PROGRAM FORM_REPLAY
+
+Run inside a private D-Bus session (dbus-run-session). Starts the program on a virtual X desktop
+with Qt's accessibility bridge switched on and a German locale, finds every field, list, radio
+button, check box and button by the name a screen reader announces, types into the fields
+through the editable-text interface, presses the buttons through their actions, and reads the
+window back: the results, the error and hint lines and the error box. After every step the
+texts read must be those that form-replay gives for the same steps, so the accessible path and
+the form model agree to the character. Exit code 77 (skipped) when a tool is missing.
+"""
+
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import xsession  # noqa: E402
+from xsession import VirtualDesktop, wait_until  # noqa: E402
+
+try:
+    import pyatspi  # noqa: E402
+except ImportError:
+    print("skipped: python3-pyatspi is missing (scripts/install-deps)")
+    sys.exit(xsession.SKIP)
+
+# The name each data field is announced by: the captions that label it on screen.
+FIELD_NAMES = {
+    "Edit1": "Zielgemisch %O2",
+    "Edit2": "Zielgemisch %N2",
+    "Edit3": "Zielgemisch %He",
+    "ComboBox1": "Fülldruck",
+    "Edit10": "%O2 in der Nitroxmischkomponente",
+    "ComboBox3": "Druckbehältervolumen",
+    "Edit4": "Restgas %O2",
+    "Edit5": "Restgas %N2",
+    "Edit6": "Restgas %He",
+    "ComboBox4": "Restdruck",
+    "Edit7": "Druckbehälter mit O2 füllen bis",
+    "Edit9": "Druckbehälter mit He füllen bis",
+    "Edit11": "Druckbehälter mit Nitrox",
+    "Edit8": "Druckbehälter mit Nitrox füllen bis",
+    "Edit12": "Fülldrücke und Füllmengen O2",
+    "Edit14": "Fülldrücke und Füllmengen He",
+    "Edit13": "Fülldrücke und Füllmengen Nitrox",
+}
+# Buttons, radio buttons and the check box are announced by their own captions.
+BUTTON_NAMES = {
+    "Button1": "Abbruch",
+    "Button2": "Berechnen",
+    "RadioButton1": "Nitrox/Trimix, gemischt aus O2,  Nitrox X  (Luft=Nitrox21),  He",
+    "RadioButton2": "Heliair Trimix, gemischt aus Luft und He",
+    "RadioButton3": "Auffüllen mit Luft/Nitrox (Airtopping)",
+    "CheckBox1": "Helium Realgaskorrektur ein",
+}
+ROLES = {"Edit": {pyatspi.ROLE_TEXT}, "ComboBox": {pyatspi.ROLE_COMBO_BOX},
+         "Button": {pyatspi.ROLE_PUSH_BUTTON}, "RadioButton": {pyatspi.ROLE_RADIO_BUTTON},
+         "CheckBox": {pyatspi.ROLE_CHECK_BOX}}
+# Lines the commands write, read by screen readers as the text of a label.
+LINES = ("Label28", "Label29", "Label30", "Label33", "Label34")
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+
+
+def role_of(control):
+    return ROLES[control.rstrip("0123456789")]
+
+
+def walk(node):
+    yield node
+    for index in range(node.childCount):
+        child = node.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child)
+
+
+class Program:
+    """The running program as the accessibility bus shows it."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.app = None
+
+    def application(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            app = desktop.getChildAtIndex(index)
+            if app is not None and app.get_process_id() == self.pid:
+                return app
+        return None
+
+    def fresh(self):
+        """The accessibility tree without anything cached from earlier reads."""
+        self.app = self.app or wait_until(self.application, 20, "the program on the bus")
+        self.app.clear_cache()
+        return self.app
+
+    def find(self, name, roles, root=None):
+        for node in walk(root or self.fresh()):
+            if node.name == name and node.getRole() in roles:
+                return node
+        return None
+
+    def control(self, control):
+        """The control; for a drop-down list its line, which carries the name on Linux (the list
+        itself is announced by its current text and the label that labels it)."""
+        name = FIELD_NAMES.get(control) or BUTTON_NAMES[control]
+        if control.startswith("ComboBox"):
+            def line():
+                node = self.find(name, {pyatspi.ROLE_TEXT})
+                return node if node and node.parent.getRole() == pyatspi.ROLE_COMBO_BOX else None
+            return wait_until(line, 10, f"{control} announced as {name!r}")
+        return wait_until(lambda: self.find(name, role_of(control)), 10,
+                          f"{control} announced as {name!r}")
+
+    def labelled_by(self, control):
+        """The texts of the labels that label the control (its list, for a drop-down list)."""
+        node = self.control(control)
+        if control.startswith("ComboBox"):
+            node = node.parent
+        return [relation.getTarget(i).name for relation in node.getRelationSet()
+                if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                for i in range(relation.getNTargets())]
+
+    def editable_line(self, control):
+        return self.control(control)
+
+    def text_of(self, control):
+        text = self.editable_line(control).queryText()
+        return text.getText(0, -1)
+
+    def type(self, control, text):
+        self.editable_line(control).queryEditableText().setTextContents(text)
+
+    def press(self, control, root=None):
+        node = self.find(BUTTON_NAMES.get(control, control),
+                         {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON,
+                          pyatspi.ROLE_CHECK_BOX}, root) if root else self.control(control)
+        action = node.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        for wanted in ("Press", "Toggle", "press", "click"):
+            if wanted in names:
+                action.doAction(names.index(wanted))
+                return
+        raise RuntimeError(f"{control} offers no press action: {names}")
+
+    def checked(self, control):
+        return self.control(control).getState().contains(pyatspi.STATE_CHECKED)
+
+    def labels(self):
+        return [n.name for n in walk(self.fresh()) if n.getRole() == pyatspi.ROLE_LABEL]
+
+    def alerts(self):
+        return [n for n in walk(self.fresh()) if n.getRole() == pyatspi.ROLE_ALERT]
+
+
+class Reference:
+    """The same steps on the form model, through form-replay."""
+
+    def __init__(self, form_replay):
+        self.form_replay = form_replay
+        self.steps = []
+
+    def contents(self):
+        case = json.dumps({"separator": ",", "steps": self.steps})
+        out = subprocess.run([self.form_replay], input=case + "\n", capture_output=True,
+                             text=True, check=True, timeout=20).stdout
+        return json.loads(out.splitlines()[0])
+
+
+def shown_like_reference(program, expected):
+    """The texts that differ between what the bus reads and what the model holds."""
+    differences = []
+    for control, text in expected["texts"].items():
+        if control.startswith("Label"):
+            continue
+        shown = program.text_of(control)
+        if shown != text:
+            differences.append(f"{control}: reads {shown!r}, expected {text!r}")
+    labels = program.labels()
+    for control in LINES:
+        text = expected["texts"][control]
+        if text and text not in labels:
+            differences.append(f"{control}: no label reads {text!r}")
+    for control, state in expected["checked"].items():
+        if program.checked(control) != state:
+            differences.append(f"{control}: checked is not {state}")
+    return differences
+
+
+def expect_like_reference(program, reference, what):
+    expected = reference.contents()
+    try:
+        wait_until(lambda: not shown_like_reference(program, expected), 10, what)
+    except TimeoutError:
+        pass
+    for difference in shown_like_reference(program, expected):
+        check(False, f"{what}: {difference}")
+    return expected
+
+
+def run(program_file, form_replay):
+    with VirtualDesktop(1024, 768) as desktop:
+        process = desktop.start(program_file, LANG="de_DE.UTF-8",
+                                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"])
+        desktop.wait_for_window("QUOZMAR", process.pid)
+        program = Program(process.pid)
+        reference = Reference(form_replay)
+
+        # Every control is found by the name a screen reader announces.
+        for control in list(FIELD_NAMES) + list(BUTTON_NAMES):
+            try:
+                program.control(control)
+            except TimeoutError as error:
+                check(False, str(error))
+        if failures:
+            return
+        for control, caption in (("ComboBox1", "Fülldruck:"), ("ComboBox3", "Druckbehältervolumen:"),
+                                 ("ComboBox4", "Restdruck:")):
+            check(caption in program.labelled_by(control),
+                  f"{control} labelled by {program.labelled_by(control)!r}, not {caption!r}")
+
+        # The initial contents, computed: oxygen to 98,6 bar, nitrox on to 200,0 bar.
+        program.press("Button2")
+        reference.steps.append({"click": "Button2"})
+        expected = expect_like_reference(program, reference, "compute with the initial contents")
+        check(program.text_of("Edit7") == "98,6", "Edit7 reads " + program.text_of("Edit7"))
+        check(program.text_of("Edit8") == "200,0", "Edit8 reads " + program.text_of("Edit8"))
+
+        # A trimix typed in through the editable-text interface, with the helium correction.
+        typed = {"Edit1": "21", "Edit2": "35", "Edit3": "44", "ComboBox1": "230",
+                 "ComboBox3": "12", "Edit4": "18", "Edit5": "45", "Edit6": "37",
+                 "ComboBox4": "40", "Edit10": "32"}
+        for control, text in typed.items():
+            program.type(control, text)
+            reference.steps.append({"set": control, "text": text})
+        program.press("CheckBox1")
+        reference.steps.append({"check": "CheckBox1", "checked": True})
+        program.press("Button2")
+        reference.steps.append({"click": "Button2"})
+        expected = expect_like_reference(program, reference, "trimix with helium correction")
+        check(expected["texts"]["Edit9"] != "" and expected["texts"]["Label30"] != "",
+              "the trimix case fills helium")
+
+        # A target that does not add up: the error line is read out.
+        program.type("Edit2", "30")
+        reference.steps.append({"set": "Edit2", "text": "30"})
+        program.press("Button2")
+        reference.steps.append({"click": "Button2"})
+        expected = expect_like_reference(program, reference, "composition error")
+        check(expected["texts"]["Label33"] != "", "the reference shows a composition error")
+
+        # Heliair selected through the radio button's action: the hint line is read out.
+        program.press("RadioButton2")
+        reference.steps.append({"select": "RadioButton2"})
+        expected = expect_like_reference(program, reference, "Heliair selected")
+        check(expected["texts"]["Label34"] != "", "the reference shows the Heliair hint")
+
+        # A text that is not a number: the error box is an alert that reads the message, and
+        # its OK button closes it.
+        program.press("RadioButton1")
+        reference.steps.append({"select": "RadioButton1"})
+        program.type("Edit4", "abc")
+        reference.steps.append({"set": "Edit4", "text": "abc"})
+        program.press("Button2")
+        reference.steps.append({"click": "Button2"})
+        expected = reference.contents()
+        message = expected["errors"][-1]
+        check(message == "'abc' ist kein gültiger Gleitkommawert.", "reference message " + message)
+        alert = wait_until(lambda: program.alerts(), 10, "the error box as an alert")[0]
+        texts = [alert.name, alert.description] + [n.name for n in walk(alert)]
+        check(message in texts, f"the error box reads {texts!r}, not {message!r}")
+        program.press("OK", root=alert)
+        wait_until(lambda: not program.alerts(), 10, "the error box to close")
+        expect_like_reference(program, reference, "after the error box")
+
+        # Correct the field: the window computes again.
+        program.type("Edit4", "21")
+        reference.steps.append({"set": "Edit4", "text": "21"})
+        program.press("Button2")
+        reference.steps.append({"click": "Button2"})
+        expect_like_reference(program, reference, "compute after the error box")
+
+        program.press("Button1")
+        check(process.wait(15) == 0, f"exit code {process.returncode} after Abbruch")
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    if xsession.missing_tools():
+        print("skipped: missing " + ", ".join(xsession.missing_tools()))
+        sys.exit(xsession.SKIP)
+    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+        sys.exit("run inside dbus-run-session")
+    started = time.monotonic()
+    run(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
+    print(f"{'FAILED' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
