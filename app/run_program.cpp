@@ -27,6 +27,8 @@ std::unique_ptr<ShellApplication> createApplication(int& argc, char** argv,
   auto application = std::make_unique<ShellApplication>(argc, argv, title);
   // What the desktop groups and lists the program by; the main window keeps its own title.
   QApplication::setApplicationName(title);
+  // Lets a Wayland desktop match the window to the installed menu entry and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quozmar.Quozmar"));
   QApplication::setWindowIcon(mainIcon());
   return application;
 }
