@@ -1,0 +1,83 @@
+// A bare Qt Widgets window of the calculator's make-up, the yardstick for its start-up time and
+// memory: the same controls of the same kinds at the same places, in the same fonts, on a
+// scroll area, shown maximized; but plain Qt widgets with their names as texts, and no form
+// model, no commands, no error report, no icon.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStringList>
+
+#include "form/window_layout.h"
+
+namespace {
+
+QFont fontOf(const form::FontStyle& style) {
+  const bool serif = style.face == "Times New Roman";
+  QFont font(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
+  font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
+  font.setPixelSize(style.pixelHeight);
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
+  font.setUnderline(style.underline);
+  return font;
+}
+
+QWidget* plainWidget(const form::ControlLayout& layout, const QString& name, QWidget* parent) {
+  switch (layout.kind) {
+    case form::WidgetKind::Label:
+      return new QLabel(name, parent);
+    case form::WidgetKind::EditField:
+      return new QLineEdit(name, parent);
+    case form::WidgetKind::DropDownList: {
+      auto* list = new QComboBox(parent);
+      list->setEditable(true);
+      list->addItems({"1", "10", "20", "40", "60", "80", "100"});
+      return list;
+    }
+    case form::WidgetKind::PushButton:
+      return new QPushButton(name, parent);
+    case form::WidgetKind::RadioButton:
+      return new QRadioButton(name, parent);
+    case form::WidgetKind::CheckBox:
+      return new QCheckBox(name, parent);
+    case form::WidgetKind::GroupFrame:
+      return new QGroupBox(parent);
+    case form::WidgetKind::Bevel: {
+      auto* bevel = new QFrame(parent);
+      bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+      return bevel;
+    }
+  }
+  return new QWidget(parent);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QScrollArea window;
+  window.setWindowTitle(QStringLiteral("bare window"));
+  auto* content = new QWidget;
+  for (const form::ControlLayout& layout : form::windowControls()) {
+    const QString name =
+        QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
+    QWidget* widget = plainWidget(layout, name, content);
+    widget->setFont(fontOf(form::fontStyle(layout.font)));
+    widget->move(layout.x, layout.y);
+    if (layout.width && layout.height)
+      widget->resize(*layout.width, *layout.height);
+    else
+      widget->adjustSize();
+  }
+  content->resize(777, form::windowProperties.contentHeight);
+  window.setWidget(content);
+  window.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,38 @@
+// Reading and writing number texts, with the texts and values of a typical click, and the
+// extremes where the exact decimal conversion has the most digits to work through.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "form/number_text.h"
+
+namespace {
+
+void parseNumber(benchmark::State& state, std::string text) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(text);
+    benchmark::DoNotOptimize(form::parseNumber(text, ","));
+  }
+}
+BENCHMARK_CAPTURE(parseNumber, short_fraction, std::string{"20,8"});
+BENCHMARK_CAPTURE(parseNumber, whole, std::string{"200"});
+BENCHMARK_CAPTURE(parseNumber, exponent, std::string{"1,5e2"});
+BENCHMARK_CAPTURE(parseNumber, nineteen_digits, std::string{"1234567890,123456789"});
+BENCHMARK_CAPTURE(parseNumber, large_exponent, std::string{"1e4900"});
+
+using Format = std::string (*)(long double, std::string_view);
+
+void format(benchmark::State& state, Format f, long double value) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(f(value, ","));
+  }
+}
+// The results of the initial form: 48.59848 bar of oxygen, 1014.0152 litres of nitrox.
+BENCHMARK_CAPTURE(format, oneDecimal, form::formatOneDecimal, 48.598484848484848L);
+BENCHMARK_CAPTURE(format, noDecimals, form::formatNoDecimals, 140.34646L);
+BENCHMARK_CAPTURE(format, litres, form::formatLitres, 1014.0151515151515L);
+BENCHMARK_CAPTURE(format, oneDecimal_1e4900, form::formatOneDecimal, 1e4900L);
+BENCHMARK_CAPTURE(format, oneDecimal_1e-4900, form::formatOneDecimal, 1e-4900L);
+
+}  // namespace

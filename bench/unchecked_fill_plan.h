@@ -1,0 +1,13 @@
+#pragma once
+// The fill-plan formulas in plain long double, without any fault test: the baseline that shows
+// what the fault detection of the real calculation costs. Same operations, same order and
+// grouping, so for inputs that do not fault the results are bit for bit those of
+// blend::computeFillPlan.
+#include "blend/blend.h"
+
+namespace bench {
+
+long double uncheckedHeliumRise(long double idealRise);
+blend::FillPlan uncheckedFillPlan(const blend::FillPlanRequest& request);
+
+}  // namespace bench
