@@ -16,7 +16,9 @@ namespace {
 using form::Control;
 
 // The initial window with a decimal comma: Nitrox/Trimix, target 40/60/0 over air at 50 bar.
-form::FormModel nitroxTrimix() { return form::FormModel{","}; }
+form::FormModel nitroxTrimix() {
+  return form::FormModel{","};
+}
 
 // Heliair with only the oxygen given: the click completes nitrogen and helium.
 form::FormModel heliair() {

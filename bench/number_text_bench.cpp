@@ -32,7 +32,7 @@ void format(benchmark::State& state, Format f, long double value) {
 BENCHMARK_CAPTURE(format, oneDecimal, form::formatOneDecimal, 48.598484848484848L);
 BENCHMARK_CAPTURE(format, noDecimals, form::formatNoDecimals, 140.34646L);
 BENCHMARK_CAPTURE(format, litres, form::formatLitres, 1014.0151515151515L);
-BENCHMARK_CAPTURE(format, oneDecimal_1e4900, form::formatOneDecimal, 1e4900L);
-BENCHMARK_CAPTURE(format, oneDecimal_1e-4900, form::formatOneDecimal, 1e-4900L);
+BENCHMARK_CAPTURE(format, oneDecimal_huge, form::formatOneDecimal, 1e4900L);
+BENCHMARK_CAPTURE(format, oneDecimal_tiny, form::formatOneDecimal, 1e-4900L);
 
 }  // namespace

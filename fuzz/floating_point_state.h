@@ -23,11 +23,9 @@ inline FloatingPointState currentFloatingPointState() {
   return state;
 }
 
-inline void setX87Control(std::uint16_t word) { __asm__ __volatile__("fldcw %0" : : "m"(word)); }
-
-// Invalid operation, division by zero and overflow: the faults that end a calculation.
-inline constexpr std::uint16_t x87FaultFlags = 0x01U | 0x04U | 0x08U;
-inline constexpr std::uint32_t sseFaultFlags = 0x01U | 0x04U | 0x08U;
+inline void setX87Control(std::uint16_t word) {
+  __asm__ __volatile__("fldcw %0" : : "m"(word));
+}
 
 // The power-on control word (everything masked, 64-bit precision, round to nearest), and the
 // same with invalid operation, division by zero and overflow unmasked: a caller that traps them.

@@ -38,17 +38,16 @@ using form::ControlKind;
 using fuzzcheck::require;
 
 constexpr Control typedControls[] = {
-    Control::Edit1,  Control::Edit2,  Control::Edit3,  Control::Edit4,     Control::Edit5,
-    Control::Edit6,  Control::Edit7,  Control::Edit8,  Control::Edit9,     Control::Edit10,
-    Control::Edit11, Control::Edit12, Control::Edit13, Control::Edit14,    Control::ComboBox1,
+    Control::Edit1,     Control::Edit2,    Control::Edit3,  Control::Edit4,  Control::Edit5,
+    Control::Edit6,     Control::Edit7,    Control::Edit8,  Control::Edit9,  Control::Edit10,
+    Control::Edit11,    Control::Edit12,   Control::Edit13, Control::Edit14, Control::ComboBox1,
     Control::ComboBox3, Control::ComboBox4};
 constexpr Control lists[] = {Control::ComboBox1, Control::ComboBox3, Control::ComboBox4};
 constexpr Control modes[] = {Control::RadioButton1, Control::RadioButton2, Control::RadioButton3};
 // The fields a command reads numbers from.
-constexpr Control inputs[] = {Control::Edit1,     Control::Edit2,     Control::Edit3,
-                              Control::Edit4,     Control::Edit5,     Control::Edit6,
-                              Control::Edit10,    Control::ComboBox1, Control::ComboBox3,
-                              Control::ComboBox4};
+constexpr Control inputs[] = {
+    Control::Edit1, Control::Edit2,  Control::Edit3,     Control::Edit4,     Control::Edit5,
+    Control::Edit6, Control::Edit10, Control::ComboBox1, Control::ComboBox3, Control::ComboBox4};
 
 // The entry that `key` names, counting from `first` and wrapping around.
 template <typename T, std::size_t N>
@@ -56,14 +55,20 @@ T entry(const T (&table)[N], char key, char first) {
   return table[static_cast<unsigned char>(key - first) % N];
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // One character, and not one that is part of a number's own form anyway: a regional setting
 // with a digit, a sign, a blank or an "E" as its decimal point makes texts ambiguous by nature.
 bool isSeparator(std::string_view s) {
   if (s.empty()) return false;
   const auto lead = static_cast<unsigned char>(s.front());
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  const std::size_t length = lead < 0x80    ? 1
+                             : lead >= 0xF0 ? 4
+                             : lead >= 0xE0 ? 3
+                             : lead >= 0xC0 ? 2
+                                            : 0;
   if (length != s.size()) return false;
   for (std::size_t i = 1; i < length; ++i)
     if ((static_cast<unsigned char>(s[i]) & 0xC0U) != 0x80U) return false;
@@ -188,8 +193,7 @@ class Session {
     } catch (const form::ConversionError&) {
       // Only a text whose decimal value lies beyond the extended range may not read back.
       const fuzzcheck::NumberText number = fuzzcheck::readNumberText(text, separator);
-      require(number.wellFormed &&
-                  !std::isfinite(fuzzcheck::referenceValue(number)),
+      require(number.wellFormed && !std::isfinite(fuzzcheck::referenceValue(number)),
               "every number the program writes into a field reads back", script_);
     }
   }

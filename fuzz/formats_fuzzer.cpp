@@ -116,7 +116,8 @@ long double unitOfLastDigit(std::string_view text, char separator) {
 // The text's decimal value beyond the extended range, by strtold: such a text cannot be read
 // back, however it came about.
 bool beyondRange(std::string_view text, char separator) {
-  const fuzzcheck::NumberText number = fuzzcheck::readNumberText(text, std::string_view{&separator, 1});
+  const fuzzcheck::NumberText number =
+      fuzzcheck::readNumberText(text, std::string_view{&separator, 1});
   return number.wellFormed && std::isinf(fuzzcheck::referenceValue(number));
 }
 

@@ -8,7 +8,9 @@ namespace fuzzcheck {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // The C locale as an object, so that the reference never depends on setlocale.
 locale_t cLocale() {
@@ -45,7 +47,8 @@ NumberText readNumberText(std::string_view text, std::string_view separator) {
     ++i;
     if (more() && (text[i] == '+' || text[i] == '-')) exponentNegative = text[i++] == '-';
     // The digit that brings the exponent to 500 or more is the last one read.
-    while (more() && isDigit(text[i]) && exponent < 500) exponent = exponent * 10 + (text[i++] - '0');
+    while (more() && isDigit(text[i]) && exponent < 500)
+      exponent = exponent * 10 + (text[i++] - '0');
   }
   while (more() && text[i] == ' ') ++i;
   if (more()) return number;
@@ -54,8 +57,7 @@ NumberText readNumberText(std::string_view text, std::string_view separator) {
   const std::size_t firstSignificant = digits.find_first_not_of('0');
   number.significantDigits =
       firstSignificant == std::string::npos ? 0 : digits.size() - firstSignificant;
-  number.power = (exponentNegative ? -exponent : exponent) -
-                 static_cast<long long>(fractionDigits);
+  number.power = (exponentNegative ? -exponent : exponent) - static_cast<long long>(fractionDigits);
 
   number.cNotation = negative ? "-" : "";
   number.cNotation += digits.empty() ? "0" : digits;

@@ -3,8 +3,8 @@
 //
 // Input: one set-up byte, then the text.
 //   bit 0  decimal separator: 0 full stop, 1 comma
-//   bit 1  the caller traps invalid operation, division by zero and overflow (the shell's
-//          control word); otherwise every exception is masked
+//   bit 1  the caller traps invalid operation, division by zero and overflow (control word
+//          0x1332); otherwise every exception is masked
 //   bit 2  the caller has sticky flags set already
 // Properties:
 //   - the text is accepted exactly when it is a number by its form and its value is in range;
@@ -12,8 +12,8 @@
 //   - with at most 19 significant digits and a power of ten within 10^-27..10^27 the value is
 //     the nearest extended value, bit for bit, sign of zero included
 //   - elsewhere the value is close to the decimal (no wrong power of ten, no lost digits)
-//   - the floating-point settings and flags are exactly as before, and a trapping caller never
-//     sees a trap
+//   - the floating-point settings and flags are exactly as before (but for the denormal-operand
+//     flag that handing back a denormal raises), and a trapping caller never sees a trap
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -45,8 +45,7 @@ bool atEdgeOfRange(long double reference) {
 // nearest value; a wrong power of ten or a dropped digit is far beyond this.
 bool closeTo(long double value, long double reference) {
   if (std::isinf(reference)) return atEdgeOfRange(value);
-  const long double tolerance =
-      std::fabs(reference) * 0x1p-48L + 2.0L * Limits::denorm_min();
+  const long double tolerance = std::fabs(reference) * 0x1p-48L + 2.0L * Limits::denorm_min();
   return std::fabs(value - reference) <= tolerance;
 }
 
@@ -56,8 +55,7 @@ struct Outcome {
   fuzzcheck::FloatingPointState after;
 };
 
-Outcome parseInCallersSetting(std::string_view text, char separator, bool trapping,
-                              bool flagsSet) {
+Outcome parseInCallersSetting(std::string_view text, char separator, bool trapping, bool flagsSet) {
   std::feclearexcept(FE_ALL_EXCEPT);
   // Pending flags of an exception that is unmasked would trap at the next instruction.
   if (flagsSet) std::feraiseexcept(trapping ? FE_INEXACT | FE_UNDERFLOW : FE_ALL_EXCEPT);
@@ -94,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text{reinterpret_cast<const char*>(data + 1), size - 1};
 
   // The reference first: strtold raises flags of its own.
-  const fuzzcheck::NumberText number = fuzzcheck::readNumberText(text, std::string_view{&separator, 1});
+  const fuzzcheck::NumberText number =
+      fuzzcheck::readNumberText(text, std::string_view{&separator, 1});
   const long double reference = number.wellFormed ? fuzzcheck::referenceValue(number) : 0.0L;
 
   const Outcome outcome = parseInCallersSetting(text, separator, trapping, flagsSet);
@@ -102,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // masked, silent, and raised again by whatever the caller does with the value.
   fuzzcheck::FloatingPointState after = outcome.after;
   if (outcome.value && std::fpclassify(*outcome.value) == FP_SUBNORMAL)
-    after.x87Flags = static_cast<std::uint16_t>((after.x87Flags & ~0x02U) |
-                                                (outcome.before.x87Flags & 0x02U));
+    after.x87Flags =
+        static_cast<std::uint16_t>((after.x87Flags & ~0x02U) | (outcome.before.x87Flags & 0x02U));
   require(after == outcome.before, "the floating-point settings and flags are left as they were",
           text);
 

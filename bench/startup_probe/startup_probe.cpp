@@ -43,7 +43,9 @@ long windowPid(Display* display, Window window, Atom netWmPid) {
 }
 
 // Windows can vanish between the event and the query; that is no error here.
-int ignoreErrors(Display*, XErrorEvent*) { return 0; }
+int ignoreErrors(Display*, XErrorEvent*) {
+  return 0;
+}
 
 long peakResidentKilobytes(pid_t pid) {
   std::ifstream status("/proc/" + std::to_string(pid) + "/status");
