@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
 """End-to-end tests of the built program on a virtual X desktop, with real input events.
 
-    desktop_test.py SCENARIO PROGRAM
+    desktop_test.py [--session-bus] SCENARIO PROGRAM
 
 SCENARIO is one of the functions named in SCENARIOS below. Exit code 0: passed; 77: skipped
 (a tool of the virtual desktop is missing); anything else: failed.
+
+Without --session-bus the program runs as on a bare machine or a minimal session: no D-Bus
+session bus, whatever the calling environment has. With it, the program finds the session bus of
+the caller (start the test under dbus-run-session), as on a desktop.
 """
 
 import os
@@ -197,7 +201,15 @@ SCENARIOS = {f.__name__: f for f in (compute_and_cancel, error_box_then_close_bo
                                       session_end_with_open_box, unusable_display)}
 
 if __name__ == "__main__":
-    scenario, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    arguments = sys.argv[1:]
+    with_session_bus = arguments[0] == "--session-bus"
+    if with_session_bus:
+        arguments.pop(0)
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            sys.exit("--session-bus: run inside dbus-run-session")
+    else:
+        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    scenario, program = arguments[0], os.path.abspath(arguments[1])
     if scenario != "unusable_display" and xsession.missing_tools():
         print("skipped: missing " + ", ".join(xsession.missing_tools()))
         sys.exit(xsession.SKIP)
