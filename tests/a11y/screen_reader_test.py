@@ -160,6 +160,12 @@ class Program:
     def labels(self):
         return [n.name for n in walk(self.fresh()) if n.getRole() == pyatspi.ROLE_LABEL]
 
+    def windows(self):
+        """The program's top-level windows as (role, name), as a screen reader lists them."""
+        app = self.fresh()
+        return [(node.getRole(), node.name) for node in
+                (app.getChildAtIndex(index) for index in range(app.childCount)) if node]
+
     def alerts(self):
         return [n for n in walk(self.fresh()) if n.getRole() == pyatspi.ROLE_ALERT]
 
@@ -226,6 +232,10 @@ def run(program_file, form_replay):
                 check(False, str(error))
         if failures:
             return
+        # The main window is announced as a window (a frame) by its title.
+        windows = program.windows()
+        check((pyatspi.ROLE_FRAME, "QUOZMAR") in windows,
+              f"the main window is listed as {windows!r}, not as a frame 'QUOZMAR'")
         for control, caption in (("ComboBox1", "Fülldruck:"), ("ComboBox3", "Druckbehältervolumen:"),
                                  ("ComboBox4", "Restdruck:")):
             check(caption in program.labelled_by(control),
@@ -279,6 +289,8 @@ def run(program_file, form_replay):
         message = expected["errors"][-1]
         check(message == "'abc' ist kein gültiger Gleitkommawert.", "reference message " + message)
         alert = wait_until(lambda: program.alerts(), 10, "the error box as an alert")[0]
+        check(any(role == pyatspi.ROLE_ALERT for role, _ in program.windows()),
+              f"the error box is not a window of its own with the role alert: {program.windows()!r}")
         texts = [alert.name, alert.description] + [n.name for n in walk(alert)]
         check(message in texts, f"the error box reads {texts!r}, not {message!r}")
         program.press("OK", root=alert)
