@@ -4,8 +4,8 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QEvent>
-#include <QStyle>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>

@@ -4,10 +4,11 @@
     screen_reader_test.py PROGRAM FORM_REPLAY
 
 Run inside a private D-Bus session (dbus-run-session). Starts the program on a virtual X desktop
-with Qt's accessibility bridge switched on and a German locale, finds every field, list, radio
-button, check box and button by the name a screen reader announces, types into the fields
-through the editable-text interface, presses the buttons through their actions, and reads the
-window back: the results, the error and hint lines and the error box. After every step the
+with Qt's accessibility bridge switched on and a German locale, finds the main window as a frame
+named by its title and every field, list, radio button, check box and button by the name a
+screen reader announces, types into the fields through the editable-text interface, presses the
+buttons through their actions, and reads the window back: the results, the error and hint lines
+and the error box, a window of its own with the role alert. After every step the
 texts read must be those that form-replay gives for the same steps, so the accessible path and
 the form model agree to the character. Exit code 77 (skipped) when a tool is missing.
 """
