@@ -122,11 +122,11 @@ void Tqz1_f::assignCaptions() {
 
 void Tqz1_f::showReadableColours() {
   // The window keeps no palette of its own where the desktop's colours serve, so it follows
-  // them as they change.
-  if (window::fixedColoursReadableOn(QApplication::palette()))
-    setPalette(QPalette());
-  else
+  // them as they change. (Setting even an empty one is passed on to every control.)
+  if (!window::fixedColoursReadableOn(QApplication::palette()))
     setPalette(style()->standardPalette());
+  else if (testAttribute(Qt::WA_SetPalette))
+    setPalette(QPalette());
 }
 
 void Tqz1_f::FormActivate() {
