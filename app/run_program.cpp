@@ -9,6 +9,7 @@
 #include "app/decimal_separator_watch.h"
 #include "app/floating_point_settings.h"
 #include "app/program_file.h"
+#include "app/qt_translation.h"
 #include "app/session_end.h"
 #include "app/shell_application.h"
 #include "app/startup_fault.h"
@@ -25,6 +26,7 @@ std::unique_ptr<ShellApplication> createApplication(int& argc, char** argv,
                                                     const std::string& programFile) {
   const QString title = applicationTitle(QString::fromStdString(programFile));
   auto application = std::make_unique<ShellApplication>(argc, argv, title);
+  installGermanQtTexts(*application);
   // What the desktop groups and lists the program by; the main window keeps its own title.
   QApplication::setApplicationName(title);
   // Lets a Wayland desktop match the window to the installed menu entry and its icon.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -36,6 +37,7 @@ QComboBox* createDropDownList(const form::ControlLayout& layout, QWidget& parent
   // The line takes any text; Enter neither adds it to the items nor completes it to one.
   list->setInsertPolicy(QComboBox::NoInsert);
   list->setCompleter(nullptr);
+  list->lineEdit()->setMaxLength(unlimitedTextLength);
   list->setMaxVisibleItems(form::windowProperties.listVisibleItems);
   list->setItemDelegate(new FixedRowDelegate(layout.listRowHeight, list));
   return list;

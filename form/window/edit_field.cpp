@@ -15,7 +15,9 @@ bool selectsAllOnFocus(Qt::FocusReason reason) {
   }
 }
 
-EditField::EditField(QWidget* parent) : QLineEdit(parent) {}
+EditField::EditField(QWidget* parent) : QLineEdit(parent) {
+  setMaxLength(unlimitedTextLength);
+}
 
 void EditField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);

@@ -2,8 +2,12 @@
 // A single-line edit field that selects its whole text whenever the focus enters it other than
 // by a mouse click (Tab, Shift+Tab, a mnemonic, the program), so typing replaces the value.
 #include <QLineEdit>
+#include <limits>
 
 namespace window {
+
+// A field or list line takes a text of any length (Qt's default cuts at 32,767 characters).
+inline constexpr int unlimitedTextLength = std::numeric_limits<int>::max();
 
 class EditField : public QLineEdit {
   Q_OBJECT

@@ -124,8 +124,10 @@ void ModelBinding::show(Control control, Change change) {
         bound.button->setChecked(model_.checked(control));
       break;
     case Change::Selection:
-      if (bound.list != nullptr) bound.list->lineEdit()->selectAll();
-      if (bound.edit != nullptr) bound.edit->selectAll();
+      // As in a desktop's edit controls, the highlight shows only where the focus is; a control
+      // without it shows its text plain, and entering it by Tab selects the whole text again.
+      if (bound.list != nullptr && bound.list->hasFocus()) bound.list->lineEdit()->selectAll();
+      if (bound.edit != nullptr && bound.edit->hasFocus()) bound.edit->selectAll();
       break;
   }
   showing_ = wasShowing;

@@ -1,8 +1,11 @@
 #include "form/window/tqz1_f.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "form/window/auto_size_label.h"
 #include "form/window/control_widgets.h"
 #include "form/window/model_binding.h"
+#include "form/window/readable_colours.h"
 #include "form/window/scroll_surface.h"
 #include "form/window/window_fonts.h"
 #include "form/window_layout.h"
@@ -26,6 +30,21 @@ QString qt(std::string_view text) {
 const QSize restoredOuterSize(form::windowProperties.restoredWidth,
                               form::windowProperties.restoredHeight);
 
+// Assistive technology lists and announces windows by their role; a plain widget would be a
+// "filler" to it. The window's accessible name is its title.
+QAccessibleInterface* mainWindowAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1StringView(Tqz1_f::staticMetaObject.className())) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+void announceAsWindow() {
+  static const bool installed = [] {
+    QAccessible::installFactory(mainWindowAccessible);
+    return true;
+  }();
+  (void)installed;
+}
+
 }  // namespace
 
 Tqz1_f::Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent)
@@ -34,6 +53,7 @@ Tqz1_f::Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent)
       runner_(std::move(runner)),
       surface_(new window::ScrollSurface(
           QPoint(form::windowProperties.initialScrollX, form::windowProperties.initialScrollY))) {
+  announceAsWindow();
   setObjectName(QStringLiteral("qz1_f"));
   setWindowTitle(qt(form::windowTitle));
   setFont(window::qtFont(form::fontStyle(form::windowProperties.font)));
@@ -43,6 +63,10 @@ Tqz1_f::Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent)
   frame->addWidget(surface_);
 
   createControls();
+  // A desktop may withhold the activation that assigns the captions (focus-stealing prevention);
+  // the window is never shown without them.
+  assignCaptions();
+  showReadableColours();
   window::nameFieldsForScreenReaders([this](std::string_view name) { return control(name); });
   chainTabStops();
   binding_ = new window::ModelBinding(
@@ -86,7 +110,7 @@ QWidget* Tqz1_f::control(std::string_view name) const {
   return controls_.value(qt(name));
 }
 
-void Tqz1_f::FormActivate() {
+void Tqz1_f::assignCaptions() {
   for (const form::Caption& caption : form::activationCaptions()) {
     QWidget* widget = control(caption.control);
     if (auto* label = qobject_cast<window::AutoSizeLabel*>(widget))
@@ -94,6 +118,19 @@ void Tqz1_f::FormActivate() {
     else if (auto* button = qobject_cast<QAbstractButton*>(widget))
       button->setText(qt(caption.text));
   }
+}
+
+void Tqz1_f::showReadableColours() {
+  // The window keeps no palette of its own where the desktop's colours serve, so it follows
+  // them as they change. (Setting even an empty one is passed on to every control.)
+  if (!window::fixedColoursReadableOn(QApplication::palette()))
+    setPalette(style()->standardPalette());
+  else if (testAttribute(Qt::WA_SetPalette))
+    setPalette(QPalette());
+}
+
+void Tqz1_f::FormActivate() {
+  assignCaptions();
   if (!isMaximized())
     setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) |
                    Qt::WindowMaximized);
@@ -109,6 +146,7 @@ void Tqz1_f::Button2Click() {
 
 bool Tqz1_f::event(QEvent* event) {
   const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ApplicationPaletteChange) showReadableColours();
   if (event->type() == QEvent::WindowActivate && !activated_) {
     activated_ = true;
     FormActivate();

@@ -32,7 +32,8 @@ class Tqz1_f : public QWidget {
   Tqz1_f(const Tqz1_f&) = delete;
   Tqz1_f& operator=(const Tqz1_f&) = delete;
 
-  // The window's first activation: assigns the captions and maximizes the window.
+  // The window's first activation: assigns the captions (the same the controls were created
+  // with) and maximizes the window.
   void FormActivate();
   // "Abbruch": closes the window.
   void Button1Click();
@@ -49,6 +50,8 @@ class Tqz1_f : public QWidget {
 
  private:
   void createControls();
+  void assignCaptions();
+  void showReadableColours();
   void chainTabStops();
   void focusFirstStop();
   bool isRestored() const;

@@ -6,14 +6,16 @@
 
 namespace window {
 
-QString installedFace(std::string_view designedFace) {
-  if (designedFace == "Times New Roman") return QStringLiteral("Liberation Serif");
-  // "System" is the plain sans of the window; "Arial" has a metric twin in Liberation Sans.
-  return QStringLiteral("Liberation Sans");
+QString requestedFace(std::string_view designedFace) {
+  // "System" names no installed face; the plain sans of the window stands in for it. The other
+  // faces are asked for by name: where they are missing, fontconfig's metric aliases choose
+  // their Liberation twins of the same widths.
+  if (designedFace == "System") return QStringLiteral("Liberation Sans");
+  return QString::fromUtf8(designedFace.data(), static_cast<qsizetype>(designedFace.size()));
 }
 
 QFont qtFont(const form::FontStyle& style) {
-  QFont font(installedFace(style.face));
+  QFont font(requestedFace(style.face));
   font.setStyleHint(style.face == "Times New Roman" ? QFont::Serif : QFont::SansSerif);
   font.setPixelSize(style.pixelHeight);
   font.setBold(style.bold);

@@ -1,6 +1,6 @@
 #pragma once
-// The window's fonts as Qt fonts: the designed faces mapped to faces this system has, pixel
-// heights, styles and colours.
+// The window's fonts as Qt fonts: the designed faces (or their stand-ins), pixel heights, styles
+// and colours.
 #include <QFont>
 #include <QString>
 #include <string_view>
@@ -11,9 +11,9 @@ class QWidget;
 
 namespace window {
 
-// The installed face standing in for a designed one: "Liberation Serif" for "Times New Roman",
-// "Liberation Sans" for "Arial" and for the plain sans "System".
-QString installedFace(std::string_view designedFace);
+// The face asked for in place of a designed one: the designed face itself, except "System",
+// which "Liberation Sans" stands in for.
+QString requestedFace(std::string_view designedFace);
 
 QFont qtFont(const form::FontStyle& style);
 

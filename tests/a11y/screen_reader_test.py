@@ -4,10 +4,11 @@
     screen_reader_test.py PROGRAM FORM_REPLAY
 
 Run inside a private D-Bus session (dbus-run-session). Starts the program on a virtual X desktop
-with Qt's accessibility bridge switched on and a German locale, finds every field, list, radio
-button, check box and button by the name a screen reader announces, types into the fields
-through the editable-text interface, presses the buttons through their actions, and reads the
-window back: the results, the error and hint lines and the error box. After every step the
+with Qt's accessibility bridge switched on and a German locale, finds the main window as a frame
+named by its title and every field, list, radio button, check box and button by the name a
+screen reader announces, types into the fields through the editable-text interface, presses the
+buttons through their actions, and reads the window back: the results, the error and hint lines
+and the error box, a window of its own with the role alert. After every step the
 texts read must be those that form-replay gives for the same steps, so the accessible path and
 the form model agree to the character. Exit code 77 (skipped) when a tool is missing.
 """
@@ -160,6 +161,12 @@ class Program:
     def labels(self):
         return [n.name for n in walk(self.fresh()) if n.getRole() == pyatspi.ROLE_LABEL]
 
+    def windows(self):
+        """The program's top-level windows as (role, name), as a screen reader lists them."""
+        app = self.fresh()
+        return [(node.getRole(), node.name) for node in
+                (app.getChildAtIndex(index) for index in range(app.childCount)) if node]
+
     def alerts(self):
         return [n for n in walk(self.fresh()) if n.getRole() == pyatspi.ROLE_ALERT]
 
@@ -226,6 +233,10 @@ def run(program_file, form_replay):
                 check(False, str(error))
         if failures:
             return
+        # The main window is announced as a window (a frame) by its title.
+        windows = program.windows()
+        check((pyatspi.ROLE_FRAME, "QUOZMAR") in windows,
+              f"the main window is listed as {windows!r}, not as a frame 'QUOZMAR'")
         for control, caption in (("ComboBox1", "Fülldruck:"), ("ComboBox3", "Druckbehältervolumen:"),
                                  ("ComboBox4", "Restdruck:")):
             check(caption in program.labelled_by(control),
@@ -279,6 +290,8 @@ def run(program_file, form_replay):
         message = expected["errors"][-1]
         check(message == "'abc' ist kein gültiger Gleitkommawert.", "reference message " + message)
         alert = wait_until(lambda: program.alerts(), 10, "the error box as an alert")[0]
+        check(any(role == pyatspi.ROLE_ALERT for role, _ in program.windows()),
+              f"the error box is not a window of its own with the role alert: {program.windows()!r}")
         texts = [alert.name, alert.description] + [n.name for n in walk(alert)]
         check(message in texts, f"the error box reads {texts!r}, not {message!r}")
         program.press("OK", root=alert)

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPixmap>
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "test_application.h"
 
@@ -14,10 +19,12 @@ namespace {
 // pixels and a transparent background, and more than one colour.
 TEST(MainIcon, LoadsFromTheResourceAndDrawsAtDesktopSizes) {
   shelltest::testApplication();
-  ASSERT_TRUE(QFile::exists(QString::fromLatin1(app::mainIconResource)));
+  ASSERT_EQ(QDir(QString::fromLatin1(app::mainIconResource)).entryList(QDir::Files).size(),
+            static_cast<qsizetype>(app::mainIconSizes.size()));
   const QIcon icon = app::mainIcon();
-  ASSERT_FALSE(icon.isNull()) << "is the toolkit's SVG support installed?";
-  for (const int size : {16, 32, 48, 256}) {
+  ASSERT_FALSE(icon.isNull());
+  EXPECT_EQ(icon.availableSizes().size(), static_cast<qsizetype>(app::mainIconSizes.size()));
+  for (const int size : app::mainIconSizes) {
     SCOPED_TRACE(size);
     const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.width(), size);
@@ -39,6 +46,17 @@ TEST(MainIcon, LoadsFromTheResourceAndDrawsAtDesktopSizes) {
     EXPECT_GT(transparent, 0);
     EXPECT_TRUE(coloured);
   }
+}
+
+// Showing the icon costs no SVG icon engine: the program starts without loading that plug-in.
+TEST(MainIcon, DrawsWithoutTheSvgIconEngine) {
+  shelltest::testApplication();
+  const QIcon icon = app::mainIcon();
+  for (const QSize& size : icon.availableSizes()) ASSERT_FALSE(icon.pixmap(size).isNull());
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream loaded;
+  loaded << maps.rdbuf();
+  EXPECT_EQ(loaded.str().find("qsvgicon"), std::string::npos);
 }
 
 }  // namespace

@@ -72,6 +72,25 @@ TEST_F(ErrorReport, EveryErrorShowsOneStopBoxWithTitleTextAndOk) {
   }
 }
 
+// A field may hold a text of any length; the box quoting it stays on the screen, its button
+// within reach, and shows the beginning and the end of the message.
+TEST_F(ErrorReport, MessageQuotingAVeryLongTextStaysOnTheScreen) {
+  const std::string fieldText(100'000, '7');
+  BoxProbe probe;
+  app::runReportingErrors(QStringLiteral("Quozmar"),
+                          [&] { throw form::ConversionError(fieldText); });
+  ASSERT_EQ(probe.boxes().size(), 1u);
+  const SeenBox& box = probe.boxes().front();
+  EXPECT_TRUE(box.text.startsWith(QStringLiteral("'7777"))) << box.text.left(40).toStdString();
+  EXPECT_TRUE(box.text.endsWith(QStringLiteral("7' ist kein gültiger Gleitkommawert.")))
+      << box.text.right(60).toStdString();
+  EXPECT_LT(box.text.size(), 1000);
+  EXPECT_TRUE(box.screen.contains(box.frame)) << "box " << box.frame.width() << "x"
+                                              << box.frame.height();
+  EXPECT_TRUE(box.frame.contains(box.okButton));
+  EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
+}
+
 // The command ends at the failing step; what it did before stays, and the next command runs
 // normally without a box.
 TEST_F(ErrorReport, FailedCommandKeepsEarlierStepsAndTheProgramGoesOn) {

@@ -86,6 +86,20 @@ TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
                std::string("title\\[") + testTitle + "\\]", "icon\\[set\\]"}));
 }
 
+// Qt's own texts (a field's context menu) are German when the window is created, whatever the
+// user's locale, as every other text of the window.
+TEST_F(RunProgram, QtsOwnTextsAreGermanWhenTheWindowIsCreated) {
+  ::setenv("LC_ALL", "C", 1);
+  ::setenv("LANGUAGE", "en", 1);
+  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, app::CommandRunner) {
+                say("copy[" + QCoreApplication::translate("QLineEdit", "&Copy").toStdString() + "]");
+                auto window = std::make_unique<QWidget>();
+                QTimer::singleShot(0, window.get(), [shown = window.get()] { shown->close(); });
+                return window;
+              })),
+              testing::ExitedWithCode(0), "copy\\[&Kopieren\\]");
+}
+
 TEST_F(RunProgram, ErrorWhileCreatingTheWindowIsReportedAndExitCodeIsOne) {
   EXPECT_EXIT(
       std::exit(runWith([](form::FormModel&, app::CommandRunner) -> std::unique_ptr<QWidget> {

@@ -2,11 +2,15 @@
 """Takes the picture of the program for the README: the window on an 800 x 600 desktop, after
 "Berechnen" has computed the fill plan of its initial contents.
 
-    screenshot.py PROGRAM OUTPUT.png
+    screenshot.py PROGRAM OUTPUT.png [light | dark | context-menu]
+
+"dark" takes it in a KDE session with a dark colour scheme (Qt's own platform theme reads it from
+kdeglobals); "context-menu" shows the menu of the target O2 field, opened by a right click.
 """
 
 import os
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xsession  # noqa: E402
@@ -15,20 +19,61 @@ from desktop_test import (BUTTON1_ABBRUCH, BUTTON2_BERECHNEN, EDIT8_NITROX_STAGE
 from xsession import VirtualDesktop, wait_until  # noqa: E402
 
 
-def main(program, output):
+EDIT1_TARGET_O2 = (176, 136, 49, 30)
+
+# The colours of a common dark KDE scheme, as kdeglobals holds them.
+DARK_KDEGLOBALS = """[Colors:Button]
+BackgroundNormal=49,54,59
+ForegroundNormal=252,252,252
+
+[Colors:Selection]
+BackgroundNormal=61,174,233
+ForegroundNormal=252,252,252
+
+[Colors:View]
+BackgroundNormal=27,30,32
+BackgroundAlternate=35,38,41
+ForegroundNormal=252,252,252
+
+[Colors:Window]
+BackgroundNormal=42,46,50
+ForegroundNormal=252,252,252
+"""
+
+
+def dark_kde_session(desktop):
+    """The environment of a KDE session whose kdeglobals holds a dark scheme."""
+    config = os.path.join(desktop.env["HOME"], ".config")
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as file:
+        file.write(DARK_KDEGLOBALS)
+    return {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5",
+            "XDG_CONFIG_HOME": config}
+
+
+def main(program, output, picture="light"):
     if xsession.missing_tools():
         sys.exit("missing: " + ", ".join(xsession.missing_tools()) + " (run scripts/install-deps)")
     with VirtualDesktop(800, 600) as desktop:
-        process = desktop.start(program, LC_ALL="de_DE.UTF-8")
+        env = dark_kde_session(desktop) if picture == "dark" else {}
+        process = desktop.start(program, LC_ALL="de_DE.UTF-8", **env)
         window = MainWindow(desktop, process)
         window.click(BUTTON2_BERECHNEN)
         wait_until(lambda: window.field_has_text(EDIT8_NITROX_STAGE), 10, "the fill plan")
-        # Move the pointer off the buttons so that none is drawn hovered.
-        desktop.xdotool("mousemove", "--sync", "799", "599")
+        if picture == "context-menu":
+            x, y, width, height = window.screen_rect(EDIT1_TARGET_O2)
+            desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
+                            "click", "3")
+            time.sleep(1)
+        else:
+            # Move the pointer off the buttons so that none is drawn hovered.
+            desktop.xdotool("mousemove", "--sync", "799", "599")
         desktop.screenshot().write_png(output)
+        if picture == "context-menu":
+            desktop.xdotool("key", "Escape")
         window.click(BUTTON1_ABBRUCH)
         end_of(process)
 
 
 if __name__ == "__main__":
-    main(os.path.abspath(sys.argv[1]), sys.argv[2])
+    main(os.path.abspath(sys.argv[1]), sys.argv[2], *sys.argv[3:4])

@@ -198,10 +198,10 @@ TEST_F(WindowBehaviour, ComputeShowsTheResultsOfTheModel) {
   EXPECT_FALSE(oxygenLitres.text().isEmpty());
   EXPECT_EQ(oxygenLitres.width(),
             oxygenLitres.fontMetrics().horizontalAdvance(oxygenLitres.text()));
-  // The command read the lists by selecting their whole line.
-  for (const char* list : {"ComboBox1", "ComboBox3", "ComboBox4"})
-    EXPECT_EQ(as<QComboBox>(list).lineEdit()->selectedText(), as<QComboBox>(list).currentText())
-        << list;
+  // The command read the lists by selecting their whole line; with the focus on the button,
+  // none of them shows the highlight (window_selection_test.cpp).
+  for (const Control list : {Control::ComboBox1, Control::ComboBox3, Control::ComboBox4})
+    EXPECT_TRUE(model_.wholeTextSelected(list)) << form::controlName(list);
 }
 
 TEST_F(WindowBehaviour, TextsSetThroughTheWidgetsReachTheNextCompute) {
