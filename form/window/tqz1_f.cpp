@@ -12,6 +12,7 @@
 #include "form/window/auto_size_label.h"
 #include "form/window/control_widgets.h"
 #include "form/window/model_binding.h"
+#include "form/window/qt_text.h"
 #include "form/window/scroll_surface.h"
 #include "form/window/window_fonts.h"
 #include "form/window_layout.h"
@@ -19,16 +20,14 @@
 
 namespace {
 
-QString qt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using window::qt;
 
 const QSize restoredOuterSize(form::windowProperties.restoredWidth,
                               form::windowProperties.restoredHeight);
 
 }  // namespace
 
-Tqz1_f::Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent)
+Tqz1_f::Tqz1_f(form::FormModel& model, form::CommandRunner runner, QWidget* parent)
     : QWidget(parent),
       model_(model),
       runner_(std::move(runner)),

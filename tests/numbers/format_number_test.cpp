@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 
-using form::formatLitres;
-using form::formatNoDecimals;
-using form::formatOneDecimal;
+using numbers::formatLitres;
+using numbers::formatNoDecimals;
+using numbers::formatOneDecimal;
 
 struct Row {
   long double value;
@@ -93,7 +93,7 @@ TEST(FormatNumber, NeverMinusZero) {
       if (text.front() != '-') continue;
       ASSERT_NE(text.find_first_of("123456789"), std::string::npos)
           << text << " for " << static_cast<double>(value);
-      ASSERT_NE(form::parseNumber(text, ","), 0.0L) << text;
+      ASSERT_NE(numbers::parseNumber(text, ","), 0.0L) << text;
     }
   }
 }
@@ -139,7 +139,7 @@ TEST(FormatNumber, OneDecimalTextReadsBack) {
       const long double magnitude = std::pow(10.0L, static_cast<long double>(decades(random)));
       const long double value = random() % 2 == 0 ? magnitude : -magnitude;
       const std::string text = formatOneDecimal(value, separator);
-      ASSERT_EQ(formatOneDecimal(form::parseNumber(text, separator), separator), text)
+      ASSERT_EQ(formatOneDecimal(numbers::parseNumber(text, separator), separator), text)
           << static_cast<double>(value);
     }
   }

@@ -18,9 +18,9 @@
 #include <string>
 
 #include "blend/errors.h"
-#include "form/decimal_separator.h"
+#include "app/regional_settings.h"
 #include "form/form_model.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ constexpr char testTitle[] = "shell_program_tests";
 
 TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
   ::setenv("LC_ALL", "de_DE.UTF-8", 1);
-  const std::string expectedSeparator = form::userDecimalSeparator();
+  const std::string expectedSeparator = app::userDecimalSeparator();
   EXPECT_EXIT(
       std::exit(runWith([](form::FormModel& model, app::CommandRunner) {
         auto window = std::make_unique<QWidget>();
@@ -130,7 +130,7 @@ TEST_F(RunProgram, CommandErrorIsShownAndTheProgramGoesOn) {
         QWidget* shown = window.get();
         closeBoxesSaying(shown);
         QTimer::singleShot(0, shown, [shown, &model, runner] {
-          runner([&model] { form::parseNumber("abc", model.decimalSeparator()); });
+          runner([&model] { numbers::parseNumber("abc", model.decimalSeparator()); });
           runner(
               [] { throw blend::FloatingPointError(blend::FloatingPointFault::DivisionByZero); });
           runner([] { say("next command runs"); });

@@ -7,7 +7,7 @@
 
 #include "blend/errors.h"
 
-namespace form {
+namespace numbers {
 
 // A text that is not a number. Message "'%s' ist kein gültiger Gleitkommawert" with the text
 // inserted exactly as read (nothing trimmed).
@@ -39,4 +39,4 @@ std::string formatOneDecimal(long double value, std::string_view separator);
 std::string formatNoDecimals(long double value, std::string_view separator);
 std::string formatLitres(long double value, std::string_view separator);
 
-}  // namespace form
+}  // namespace numbers

@@ -15,7 +15,7 @@
 
 #include "blend/errors.h"
 #include "box_probe.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "test_application.h"
 
 namespace {
@@ -36,10 +36,10 @@ struct ReportCase {
 
 // The messages as the user reads them, full stop included.
 const ReportCase reportCases[] = {
-    {"ConversionError", [] { throw form::ConversionError("abc"); },
+    {"ConversionError", [] { throw numbers::ConversionError("abc"); },
      "'abc' ist kein gültiger Gleitkommawert."},
-    {"EmptyField", [] { throw form::ConversionError(""); }, "'' ist kein gültiger Gleitkommawert."},
-    {"FieldTextWithMarkup", [] { throw form::ConversionError("<b>5</b>"); },
+    {"EmptyField", [] { throw numbers::ConversionError(""); }, "'' ist kein gültiger Gleitkommawert."},
+    {"FieldTextWithMarkup", [] { throw numbers::ConversionError("<b>5</b>"); },
      "'<b>5</b>' ist kein gültiger Gleitkommawert."},
     {"DivisionByZero",
      [] { throw blend::FloatingPointError(blend::FloatingPointFault::DivisionByZero); },
@@ -76,7 +76,7 @@ TEST_F(ErrorReport, EveryErrorShowsOneStopBoxWithTitleTextAndOk) {
 // normally without a box.
 TEST_F(ErrorReport, FailedCommandKeepsEarlierStepsAndTheProgramGoesOn) {
   const app::CommandRunner runner = app::errorReportingRunner(QStringLiteral("Quozmar"));
-  const auto parse = [](const std::string& text) { return form::parseNumber(text, ","); };
+  const auto parse = [](const std::string& text) { return numbers::parseNumber(text, ","); };
   std::string field = "alt";
   bool laterStepRan = false;
   {

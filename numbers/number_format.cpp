@@ -2,15 +2,17 @@
 // cut to the places the format shows with a half rounded away from zero, then laid out in fixed
 // or scientific form. Rounding on the 18-digit string, not on the binary value, is what makes
 // 0.25 read "0,3" and 2.5 read "3".
+#include <array>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
-#include "form/decimal_digits.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
-namespace form {
+namespace numbers {
 namespace {
 
 struct FormatParameters {
@@ -29,6 +31,35 @@ constexpr std::uint64_t powerOfTen(int n) {
 }
 
 // ---- Digits: the string of significant digits and its decimal exponent ----------------------
+
+constexpr int leadingDigitCount = 18;
+
+// The magnitude as 0.(digits) * 10^exponent, rounded to 18 significant digits.
+struct LeadingDigits {
+  std::uint64_t digits;  // exactly 18 digits: 10^17 <= digits < 10^18
+  int exponent;
+};
+
+// The standard conversion works from the exact binary value and rounds to nearest with ties to
+// even, whatever the locale: "d.ddddddddddddddddde+x" carries the 18 digits and the exponent
+// of the first one. A value that rounds up to a power of ten comes back as "1.000...e+(x+1)".
+// `magnitude` is positive, normal and finite.
+LeadingDigits leadingDigits18(long double magnitude) {
+  std::array<char, 32> text{};  // "d." + 17 digits + "e-4951": 26 characters at most
+  const char* const end =
+      std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                    std::chars_format::scientific, leadingDigitCount - 1)
+          .ptr;
+  std::uint64_t digits = 0;
+  const char* c = text.data();
+  for (; *c != 'e'; ++c)
+    if (*c != '.') digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
+  int exponentOfFirstDigit = 0;
+  const char* exponentStart = c + 1;
+  if (*exponentStart == '+') ++exponentStart;
+  std::from_chars(exponentStart, end, exponentOfFirstDigit);
+  return {digits, exponentOfFirstDigit + 1};
+}
 
 // The number is 0.(digits) * 10^exponent; no digits at all means zero.
 struct CutDigits {
@@ -130,4 +161,4 @@ std::string formatLitres(long double value, std::string_view separator) {
   return formatNumber(value, litres, separator);
 }
 
-}  // namespace form
+}  // namespace numbers

@@ -4,15 +4,16 @@
 #include <fpu_control.h>
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string>
 
-#include "form/number_text.h"
-#include "form/whole_number.h"
+#include "numbers/number_text.h"
 
-namespace form {
+namespace numbers {
 
 ConversionError::ConversionError(std::string_view text)
     : blend::Error("'" + std::string{text} + "' ist kein gültiger Gleitkommawert"), text_{text} {}
@@ -157,20 +158,15 @@ constexpr std::int64_t maxAccumulatedDigits = 4900;
 constexpr std::int64_t smallestNonZeroPower = -(maxAccumulatedDigits + 4952);
 
 // 10^power for 0 <= power <= largestFinitePower, the nearest 80-bit value: up to 10^27 from the
-// table, above from the exact whole number 5^power rounded once to 64 bits, to nearest with
-// ties to even. A reading beyond 10^27 is thus two roundings away from the decimal number.
+// table, above from the standard conversion of the text "1e<power>", which rounds correctly
+// (to nearest, ties to even) and does not depend on the locale. A reading beyond 10^27 is thus
+// two roundings away from the decimal number.
 long double powerOfTen(std::int64_t power) {
   if (power <= largestExactPower) return exactPowersOfTen[power];
-  WholeNumber fives{1};
-  fives.multiplyByPowerOfFive(static_cast<int>(power));
-  constexpr int significandBits = 64;
-  const int cut = fives.bitLength() - significandBits - 1;  // keep one bit more, the half
-  const bool restNonZero = fives.shiftRight(cut);
-  const UInt128 kept = fives.toUInt128();
-  UInt128 significand = kept >> 1;
-  if ((kept & 1) != 0 && (restNonZero || (significand & 1) != 0)) ++significand;
-  // A significand rounded up to 2^64 is still exact in 80 bits.
-  return std::ldexp(static_cast<long double>(significand), cut + 1 + static_cast<int>(power));
+  const std::string text = "1e" + std::to_string(power);
+  long double result = 0.0L;
+  std::from_chars(text.data(), text.data() + text.size(), result);
+  return result;
 }
 
 // wholeNumber * 10^power for wholeNumber >= 1 below 10^4900. Infinite when the value is beyond
@@ -243,4 +239,4 @@ long double parseNumber(std::string_view text, std::string_view separator) {
   return value;
 }
 
-}  // namespace form
+}  // namespace numbers
