@@ -1,20 +1,43 @@
 #include "app/error_report.h"
 
-#include <QApplication>
+#include <cxxabi.h>
 
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <typeinfo>
 #include <utility>
 
-#include "app/exception_kind.h"
-#include "app/stop_box.h"
-#include "form/error_report.h"
+#include "form/error_box_text.h"
 
 namespace app {
 
+void showStopBox(const QString& caption, const QString& text, QWidget* owner) {
+  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, owner);
+  // Messages quote what the user typed; "<b>" in a field must not turn into bold text.
+  box.setTextFormat(Qt::PlainText);
+  box.setWindowModality(Qt::ApplicationModal);
+  // Set the caption ourselves: a platform theme may label the standard button differently.
+  box.addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  box.exec();
+}
+
 void showErrorBox(const QString& title, const std::string& message) {
   // The box sits on the window the user was working in and hands the focus back to it.
-  showStopBox(title, QString::fromStdString(form::errorReportText(message)),
+  showStopBox(title, QString::fromStdString(form::errorBoxText(message)),
               QApplication::activeWindow());
+}
+
+std::string currentExceptionKind() {
+  const std::type_info* type = abi::__cxa_current_exception_type();
+  if (type == nullptr) return "unknown";
+  int status = 0;
+  const std::unique_ptr<char, decltype(&std::free)> readable(
+      abi::__cxa_demangle(type->name(), nullptr, nullptr, &status), &std::free);
+  return status == 0 && readable ? std::string(readable.get()) : std::string(type->name());
 }
 
 std::string currentExceptionMessage() {
@@ -35,10 +58,22 @@ void runReportingErrors(const QString& title, const std::function<void()>& comma
   }
 }
 
-CommandRunner errorReportingRunner(QString title) {
+form::CommandRunner errorReportingRunner(QString title) {
   return [title = std::move(title)](const std::function<void()>& command) {
     runReportingErrors(title, command);
   };
+}
+
+ShellApplication::ShellApplication(int& argc, char** argv, QString title)
+    : QApplication(argc, argv), title_(std::move(title)) {}
+
+bool ShellApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    showErrorBox(title_, currentExceptionMessage());
+    return false;
+  }
 }
 
 }  // namespace app

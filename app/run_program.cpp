@@ -4,15 +4,11 @@
 
 #include <string>
 
-#include "app/application_icon.h"
-#include "app/application_title.h"
+#include "app/error_report.h"
+#include "app/program_identity.h"
 #include "app/regional_settings.h"
-#include "app/floating_point_settings.h"
-#include "app/program_file.h"
 #include "app/session_end.h"
-#include "app/shell_application.h"
-#include "app/startup_fault.h"
-#include "app/startup_message_guard.h"
+#include "app/startup.h"
 #include "form/form_model.h"
 
 namespace app {

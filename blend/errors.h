@@ -13,7 +13,7 @@
 //     Overflow           leaves the extended range    "Gleitkommaüberlauf"
 //
 // Underflow, denormal operands and inexact results are not errors. The messages carry no full
-// stop; the error report of the shell adds it (form::errorReportText).
+// stop; the error report of the shell adds it (form::errorBoxText).
 #include <stdexcept>
 #include <string>
 

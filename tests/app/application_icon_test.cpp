@@ -1,4 +1,4 @@
-#include "app/application_icon.h"
+#include "app/program_identity.h"
 
 #include <gtest/gtest.h>
 

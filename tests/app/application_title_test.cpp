@@ -1,4 +1,4 @@
-#include "app/application_title.h"
+#include "app/program_identity.h"
 
 #include <gtest/gtest.h>
 

@@ -75,7 +75,7 @@ TEST_F(ErrorReport, EveryErrorShowsOneStopBoxWithTitleTextAndOk) {
 // The command ends at the failing step; what it did before stays, and the next command runs
 // normally without a box.
 TEST_F(ErrorReport, FailedCommandKeepsEarlierStepsAndTheProgramGoesOn) {
-  const app::CommandRunner runner = app::errorReportingRunner(QStringLiteral("Quozmar"));
+  const form::CommandRunner runner = app::errorReportingRunner(QStringLiteral("Quozmar"));
   const auto parse = [](const std::string& text) { return numbers::parseNumber(text, ","); };
   std::string field = "alt";
   bool laterStepRan = false;

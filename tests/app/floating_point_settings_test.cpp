@@ -1,4 +1,4 @@
-#include "app/floating_point_settings.h"
+#include "app/startup.h"
 
 #include <fpu_control.h>
 #include <gtest/gtest.h>

@@ -69,7 +69,7 @@ TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
   ::setenv("LC_ALL", "de_DE.UTF-8", 1);
   const std::string expectedSeparator = app::userDecimalSeparator();
   EXPECT_EXIT(
-      std::exit(runWith([](form::FormModel& model, app::CommandRunner) {
+      std::exit(runWith([](form::FormModel& model, form::CommandRunner) {
         auto window = std::make_unique<QWidget>();
         QWidget* shown = window.get();
         QTimer::singleShot(0, shown, [shown, &model] {
@@ -88,7 +88,7 @@ TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
 
 TEST_F(RunProgram, ErrorWhileCreatingTheWindowIsReportedAndExitCodeIsOne) {
   EXPECT_EXIT(
-      std::exit(runWith([](form::FormModel&, app::CommandRunner) -> std::unique_ptr<QWidget> {
+      std::exit(runWith([](form::FormModel&, form::CommandRunner) -> std::unique_ptr<QWidget> {
         closeBoxesSaying(qApp);
         throw blend::Error("Fenster fehlt");
       })),
@@ -103,7 +103,7 @@ TEST_F(RunProgram, ErrorWhileCreatingTheWindowIsReportedAndExitCodeIsOne) {
 // goes to stderr and the exit code is 1, not an abort. The message's closing line break is
 // layout; the full stop follows the text.
 TEST_F(RunProgram, FatalToolkitMessageDuringStartUpIsExitCodeOne) {
-  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, app::CommandRunner) {
+  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, form::CommandRunner) {
                 qFatal("Anzeige nicht erreichbar\n");
                 return std::make_unique<QWidget>();
               })),
@@ -113,7 +113,7 @@ TEST_F(RunProgram, FatalToolkitMessageDuringStartUpIsExitCodeOne) {
 }
 
 TEST_F(RunProgram, FatalToolkitMessageAfterStartUpTakesTheToolkitsCourse) {
-  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, app::CommandRunner) {
+  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, form::CommandRunner) {
                 auto window = std::make_unique<QWidget>();
                 QTimer::singleShot(0, window.get(), [] { qFatal("spaeter"); });
                 return window;
@@ -125,7 +125,7 @@ TEST_F(RunProgram, FatalToolkitMessageAfterStartUpTakesTheToolkitsCourse) {
 // program runs the next command and ends normally.
 TEST_F(RunProgram, CommandErrorIsShownAndTheProgramGoesOn) {
   EXPECT_EXIT(
-      std::exit(runWith([](form::FormModel& model, app::CommandRunner runner) {
+      std::exit(runWith([](form::FormModel& model, form::CommandRunner runner) {
         auto window = std::make_unique<QWidget>();
         QWidget* shown = window.get();
         closeBoxesSaying(shown);
@@ -147,7 +147,7 @@ TEST_F(RunProgram, CommandErrorIsShownAndTheProgramGoesOn) {
 
 // An exception from an event handler that is not a command is caught by the event loop's net.
 TEST_F(RunProgram, ExceptionOutsideACommandNeverCrossesTheEventLoop) {
-  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, app::CommandRunner) {
+  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, form::CommandRunner) {
                 auto window = std::make_unique<QWidget>();
                 QWidget* shown = window.get();
                 closeBoxesSaying(shown);
@@ -162,7 +162,7 @@ TEST_F(RunProgram, ExceptionOutsideACommandNeverCrossesTheEventLoop) {
 // The end of the desktop session ends the program at once with exit code 0, even while an
 // error box is open.
 TEST_F(RunProgram, SessionEndWhileAnErrorBoxIsOpenIsExitCodeZero) {
-  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, app::CommandRunner runner) {
+  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, form::CommandRunner runner) {
                 auto window = std::make_unique<QWidget>();
                 QWidget* shown = window.get();
                 QTimer::singleShot(0, shown, [runner] {
@@ -176,7 +176,7 @@ TEST_F(RunProgram, SessionEndWhileAnErrorBoxIsOpenIsExitCodeZero) {
 }
 
 TEST_F(RunProgram, HangupIsASessionEndToo) {
-  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, app::CommandRunner) {
+  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, form::CommandRunner) {
                 auto window = std::make_unique<QWidget>();
                 QTimer::singleShot(0, window.get(), [] { std::raise(SIGHUP); });
                 return window;

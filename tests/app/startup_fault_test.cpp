@@ -1,5 +1,5 @@
 // The last-resort report of a failed start.
-#include "app/startup_fault.h"
+#include "app/startup.h"
 
 #include <gtest/gtest.h>
 

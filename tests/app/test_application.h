@@ -3,7 +3,7 @@
 // so that boxes open and close without a display.
 #include <QString>
 
-#include "app/shell_application.h"
+#include "app/error_report.h"
 
 namespace shelltest {
 

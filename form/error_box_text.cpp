@@ -1,8 +1,8 @@
-#include "form/error_report.h"
+#include "form/error_box_text.h"
 
 namespace form {
 
-std::string errorReportText(std::string_view message) {
+std::string errorBoxText(std::string_view message) {
   std::string text(message);
   // Every byte of a multi-byte UTF-8 sequence is 0x80 or above, so testing the last byte as an
   // unsigned code gives the same answer as testing the last character.

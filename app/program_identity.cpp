@@ -1,4 +1,4 @@
-#include "app/program_file.h"
+#include "app/program_identity.h"
 
 #include <filesystem>
 #include <system_error>
@@ -16,6 +16,19 @@ std::string programFilePath(std::string_view fallback) {
 std::string programFileName(std::string_view path) {
   const std::size_t slash = path.rfind('/');
   return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+QString applicationTitle(const QString& programFile) {
+  const QString fileName = programFile.mid(programFile.lastIndexOf(u'/') + 1);
+  const QString name = fileName.left(fileName.indexOf(u'.'));
+  if (name.isEmpty()) return name;
+  // A first character outside the basic plane is two UTF-16 units; it stays whole.
+  const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
+  return name.left(first) + name.mid(first).toLower();
+}
+
+QIcon mainIcon() {
+  return QIcon(QString::fromLatin1(mainIconResource));
 }
 
 }  // namespace app

@@ -1,4 +1,4 @@
-#include "form/error_report.h"
+#include "form/error_box_text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ struct ReportCase {
   std::string shown;
 };
 
-TEST(ErrorReportText, AppendsAFullStopAfterAHighCharacterOnly) {
+TEST(ErrorBoxText, AppendsAFullStopAfterAHighCharacterOnly) {
   const ReportCase cases[] = {
       {"abc", "abc."},
       {"'abc' ist kein gültiger Gleitkommawert", "'abc' ist kein gültiger Gleitkommawert."},
@@ -33,15 +33,15 @@ TEST(ErrorReportText, AppendsAFullStopAfterAHighCharacterOnly) {
       {".", "."},
   };
   for (const ReportCase& c : cases)
-    EXPECT_EQ(form::errorReportText(c.message), c.shown) << c.message;
+    EXPECT_EQ(form::errorBoxText(c.message), c.shown) << c.message;
 }
 
 // Property: every message ending below or at the full stop is unchanged; every other gets
 // exactly one full stop.
-TEST(ErrorReportText, DependsOnTheLastByteAlone) {
+TEST(ErrorBoxText, DependsOnTheLastByteAlone) {
   for (int code = 1; code < 256; ++code) {
     const std::string message = std::string("Meldung") + static_cast<char>(code);
-    const std::string shown = form::errorReportText(message);
+    const std::string shown = form::errorBoxText(message);
     if (code <= '.')
       EXPECT_EQ(shown, message) << code;
     else

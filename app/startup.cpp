@@ -1,16 +1,68 @@
-#include "app/startup_message_guard.h"
+#include "app/startup.h"
 
+#include <fpu_control.h>
+
+#include <QApplication>
 #include <QString>
 #include <QtGlobal>
 
+#include <cfenv>
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <utility>
 
-#include "app/startup_fault.h"
+#include "app/error_report.h"
 
 namespace app {
+
+// Bit 6 is reserved and reads as one.
+static_assert(floatingPointControlWord ==
+              (_FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
+               _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM | 0x40));
+
+void applyFloatingPointSettings() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  fpu_control_t controlWord = floatingPointControlWord;
+  _FPU_SETCW(controlWord);
+}
+
+unsigned short currentFloatingPointControlWord() {
+  fpu_control_t controlWord = 0;
+  _FPU_GETCW(controlWord);
+  return static_cast<unsigned short>(controlWord);
+}
+
+std::string formatCodeAddress(const void* address) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(address));
+  return text;
+}
+
+std::string startupFaultText(const StartupFault& fault) {
+  std::string message = fault.message;
+  if (message.empty() || message.back() != '.') message += '.';
+  return "Exception " + fault.kind + " in Modul " + fault.module + " bei " +
+         formatCodeAddress(fault.address) + ".\n" + message;
+}
+
+StartupFault currentStartupFault(std::string module, const void* address) {
+  return {currentExceptionKind(), std::move(module), address, currentExceptionMessage()};
+}
+
+void writeStartupFault(const StartupFault& fault) {
+  std::fprintf(stderr, "%s\n%s\n", startupFaultCaption, startupFaultText(fault).c_str());
+  std::fflush(stderr);
+}
+
+void reportStartupFault(const StartupFault& fault) {
+  writeStartupFault(fault);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+    showStopBox(QString::fromUtf8(startupFaultCaption),
+                QString::fromStdString(startupFaultText(fault)), nullptr);
+}
+
 namespace {
 
 // A message handler is a plain function, so what it needs lives here. Only the thread that

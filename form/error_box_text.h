@@ -10,6 +10,6 @@ namespace form {
 // empty or ends in a full stop, a blank, "!", a quotation mark, a parenthesis, a comma or a
 // hyphen is returned unchanged. `message` is UTF-8; a multi-byte character at its end counts
 // as a high code.
-std::string errorReportText(std::string_view message);
+std::string errorBoxText(std::string_view message);
 
 }  // namespace form
