@@ -78,6 +78,10 @@ void ModelBinding::bind(Control control, QWidget& widget) {
     case ControlKind::CheckBox:
       bound.button = qobject_cast<QAbstractButton*>(&widget);
       break;
+    case ControlKind::PushButton:
+    case ControlKind::GroupFrame:
+    case ControlKind::Bevel:
+      break;  // no model control is of these kinds
   }
   if (bound.edit == nullptr && bound.list == nullptr && bound.label == nullptr &&
       bound.button == nullptr)

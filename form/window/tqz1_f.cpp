@@ -74,7 +74,7 @@ void Tqz1_f::createControls() {
 void Tqz1_f::chainTabStops() {
   std::vector<const form::ControlLayout*> stops;
   for (const form::ControlLayout& layout : form::windowControls())
-    if (layout.tab && layout.kind != form::WidgetKind::GroupFrame) stops.push_back(&layout);
+    if (layout.tab && layout.kind != form::ControlKind::GroupFrame) stops.push_back(&layout);
   std::ranges::sort(stops, {}, [](const form::ControlLayout* layout) { return *layout->tab; });
   for (std::size_t index = 1; index < stops.size(); ++index)
     setTabOrder(control(stops[index - 1]->name), control(stops[index]->name));

@@ -194,6 +194,10 @@ nlohmann::ordered_json windowContents(const form::FormModel& model,
       case ControlKind::CheckBox:
         checked[name] = model.checked(control);
         break;
+      case ControlKind::PushButton:
+      case ControlKind::GroupFrame:
+      case ControlKind::Bevel:
+        break;  // no model control is of these kinds
     }
   }
   nlohmann::ordered_json contents;
