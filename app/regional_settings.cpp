@@ -27,7 +27,8 @@ bool isAsciiDigit(char c) {
 bool isLocaleName(std::string_view name) {
   const std::size_t underscore = name.find('_');
   const std::string_view language = name.substr(0, underscore);
-  if ((language.size() != 2 && language.size() != 3) || !std::ranges::all_of(language, isAsciiLetter))
+  if ((language.size() != 2 && language.size() != 3) ||
+      !std::ranges::all_of(language, isAsciiLetter))
     return false;
   if (underscore == std::string_view::npos) return true;
   const std::string_view territory = name.substr(underscore + 1);
@@ -58,9 +59,10 @@ std::string numericLocaleName(const EnvironmentLookup& lookup) {
 // Neither the codeset nor the modifier changes the decimal point the regional data gives.
 std::string localeDecimalPoint(std::string_view localeName) {
   const std::string_view name = before(before(localeName, '@'), '.');
-  const QLocale locale = isLocaleName(name)
-                             ? QLocale(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
-                             : QLocale::c();
+  const QLocale locale =
+      isLocaleName(name)
+          ? QLocale(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())))
+          : QLocale::c();
   return locale.decimalPoint().toStdString();
 }
 

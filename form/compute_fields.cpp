@@ -51,7 +51,8 @@ ListReadings readDropDownLists(FormModel& model) {
   const std::string& separator = model.decimalSeparator();
   ListReadings readings;
   readings.fillPressure = numbers::parseNumber(model.selectedText(Control::ComboBox1), separator);
-  readings.residualPressure = numbers::parseNumber(model.selectedText(Control::ComboBox4), separator);
+  readings.residualPressure =
+      numbers::parseNumber(model.selectedText(Control::ComboBox4), separator);
   readings.cylinderVolume = numbers::parseNumber(model.selectedText(Control::ComboBox3), separator);
   return readings;
 }

@@ -99,9 +99,9 @@ FormModel::FormModel(std::string decimalSeparator)
   // The initial texts are literal, whatever the separator: with a full stop as the separator
   // the nitrox default "20,8" is not a number until the user corrects it.
   constexpr std::pair<Control, std::string_view> initialTexts[] = {
-      {Control::Edit1, "40"},      {Control::Edit2, "60"},      {Control::Edit3, "0"},
-      {Control::ComboBox1, "200"}, {Control::Edit10, "20,8"},   {Control::ComboBox3, "10"},
-      {Control::Edit4, "21"},      {Control::Edit5, "79"},      {Control::Edit6, "0"},
+      {Control::Edit1, "40"},      {Control::Edit2, "60"},    {Control::Edit3, "0"},
+      {Control::ComboBox1, "200"}, {Control::Edit10, "20,8"}, {Control::ComboBox3, "10"},
+      {Control::Edit4, "21"},      {Control::Edit5, "79"},    {Control::Edit6, "0"},
       {Control::ComboBox4, "50"},  {Control::Edit11, "20,8"},
   };
   // Built as new strings rather than assigned from the literals, which at -O3 sets off

@@ -46,7 +46,6 @@ struct FontStyle {
   std::optional<Rgb> colour;  // nullopt: the system's window-text colour
 };
 
-
 struct ControlLayout {
   std::string_view name;  // the control's name, e.g. "Edit1"
   ControlKind kind;

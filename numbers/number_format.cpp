@@ -46,10 +46,9 @@ struct LeadingDigits {
 // `magnitude` is positive, normal and finite.
 LeadingDigits leadingDigits18(long double magnitude) {
   std::array<char, 32> text{};  // "d." + 17 digits + "e-4951": 26 characters at most
-  const char* const end =
-      std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                    std::chars_format::scientific, leadingDigitCount - 1)
-          .ptr;
+  const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                        std::chars_format::scientific, leadingDigitCount - 1)
+                              .ptr;
   std::uint64_t digits = 0;
   const char* c = text.data();
   for (; *c != 'e'; ++c)

@@ -14,9 +14,21 @@
 #include "numbers/number_text.h"
 
 namespace numbers {
+namespace {
+
+// Appended piece by piece: "'" + std::string{text} sets off GCC 12's false -Wrestrict warning
+// about std::string's copy at -O3.
+std::string conversionMessage(std::string_view text) {
+  std::string message = "'";
+  message += text;
+  message += "' ist kein gültiger Gleitkommawert";
+  return message;
+}
+
+}  // namespace
 
 ConversionError::ConversionError(std::string_view text)
-    : blend::Error("'" + std::string{text} + "' ist kein gültiger Gleitkommawert"), text_{text} {}
+    : blend::Error(conversionMessage(text)), text_{text} {}
 
 namespace {
 

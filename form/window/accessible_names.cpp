@@ -71,8 +71,7 @@ AccessibleText accessibleTextOf(std::string_view control) {
     parts << nameFromCaption(captionOf(label), remark);
     if (!remark.isEmpty()) beside << remark;
   }
-  if (!found->gas.empty())
-    parts << qt(found->gas);
+  if (!found->gas.empty()) parts << qt(found->gas);
   if (!found->unit.empty()) beside << captionOf(found->unit);
   return {parts.join(QLatin1Char(' ')), beside.join(QStringLiteral(", "))};
 }

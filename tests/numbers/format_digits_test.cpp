@@ -26,8 +26,13 @@ using numbers::formatOneDecimal;
 std::string scientific(std::string digits, int exponentOfFirstDigit) {
   digits.erase(digits.find_last_not_of('0') + 1);
   std::string text(1, digits.front());
-  if (digits.size() > 1) text += "," + digits.substr(1);
-  return text + "E" + std::to_string(exponentOfFirstDigit);
+  if (digits.size() > 1) {
+    text += ',';
+    text.append(digits, 1);
+  }
+  text += 'E';
+  text += std::to_string(exponentOfFirstDigit);
+  return text;
 }
 
 // printf's "%.4Le" of the magnitude as the litres text writes a value of 10^5 and more: five
@@ -45,7 +50,9 @@ std::string printfLitres(long double value) {
   const char* c = text;
   for (; *c != 'e'; ++c)
     if (*c != '.') digits += *c;
-  return (value < 0.0L ? "-" : "") + scientific(digits, std::atoi(c + 1));
+  std::string litres = value < 0.0L ? "-" : "";
+  litres += scientific(digits, std::atoi(c + 1));
+  return litres;
 }
 
 long double fromBits(std::uint64_t significand, int biasedExponent) {
@@ -116,7 +123,10 @@ TEST(FormatDigits, AroundPowersOfTen) {
     ASSERT_TRUE(power >= LDBL_MIN && std::isfinite(power)) << p;
     const std::string zeros(static_cast<std::size_t>(std::max(p, 0)), '0');
     const std::string big = "1E" + std::to_string(p);
-    const std::string oneDecimal = p >= 18 ? big : p >= 0 ? "1" + zeros + ",0" : p == -1 ? "0,1" : "0,0";
+    const std::string oneDecimal = p >= 18   ? big
+                                   : p >= 0  ? "1" + zeros + ",0"
+                                   : p == -1 ? "0,1"
+                                             : "0,0";
     const std::string noDecimals = p >= 18 ? big : p >= 0 ? "1" + zeros : "0";
     const std::string litres = p >= 5 ? big : p >= 0 ? "1" + zeros : "0";
     std::vector<long double> values{power, std::nextafter(power, 0.0L)};

@@ -108,10 +108,10 @@ TEST(FormatNumber, WholeNumbersAndHalvesAgainstIntegers) {
     const std::int64_t n = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(limit));
     const long double whole = static_cast<long double>(n);
     ASSERT_EQ(formatNoDecimals(whole, ","), std::to_string(n));
-    ASSERT_EQ(formatNoDecimals(-whole - 1.0L, ","), "-" + std::to_string(n + 1));
+    ASSERT_EQ(formatNoDecimals(-whole - 1.0L, ","), std::to_string(-(n + 1)));
     ASSERT_EQ(formatOneDecimal(whole, ","), std::to_string(n) + ",0");
     ASSERT_EQ(formatNoDecimals(whole + 0.5L, ","), std::to_string(n + 1));
-    ASSERT_EQ(formatNoDecimals(-whole - 0.5L, ","), "-" + std::to_string(n + 1));
+    ASSERT_EQ(formatNoDecimals(-whole - 0.5L, ","), std::to_string(-(n + 1)));
     ASSERT_EQ(formatOneDecimal(whole + 0.5L, ","), std::to_string(n) + ",5");
     if (n < 99999) {
       ASSERT_EQ(formatLitres(whole, ","), std::to_string(n));
