@@ -3,6 +3,7 @@
 // (which converts the exact binary value), and the values around every power of ten.
 #include <locale.h>
 
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,31 @@ TEST(FormatDigits, AroundPowersOfTen) {
   }
   EXPECT_EQ(formatLitres(LDBL_MAX, ","), "1,1897E4932");
   EXPECT_EQ(formatNoDecimals(0x1p63L, ","), "9,22337203685477581E18");
+}
+
+// The digits are those of the exact value whatever rounding the caller has set: a directed
+// rounding would move the 18th digit of values such as 0.1 or 20.8.
+TEST(FormatDigits, TheCallersRoundingDoesNotMatter) {
+  std::mt19937_64 random{99U};
+  std::uniform_int_distribution<int> exponents{16383 - 40, 16383 + 80};
+  std::vector<long double> values{0.1L, 20.8L, 48.598484848484848L, 1e300L, LDBL_MAX};
+  for (int i = 0; i < 2000; ++i)
+    values.push_back(fromBits(random() | (std::uint64_t{1} << 63), exponents(random)));
+  for (const long double value : values) {
+    const long double large = value * 1e12L;
+    const std::string oneDecimal = formatOneDecimal(value, ",");
+    const std::string noDecimals = formatNoDecimals(large, ",");
+    const std::string litres = formatLitres(value, ",");
+    for (const int rounding : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+      std::fesetround(rounding);
+      const std::string texts[] = {formatOneDecimal(value, ","), formatNoDecimals(large, ","),
+                                   formatLitres(value, ",")};
+      std::fesetround(FE_TONEAREST);
+      ASSERT_EQ(texts[0], oneDecimal) << static_cast<double>(value);
+      ASSERT_EQ(texts[1], noDecimals) << static_cast<double>(value);
+      ASSERT_EQ(texts[2], litres) << static_cast<double>(value);
+    }
+  }
 }
 
 }  // namespace
