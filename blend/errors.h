@@ -3,8 +3,8 @@
 //
 //   Error              raised by                      message
 //   ------------------ ------------------------------ -------------------------------------------
-//   ConversionError    numbers::parseNumber              "'%s' ist kein gültiger Gleitkommawert"
-//                      (numbers/number_text.h)           (%s: the field's text exactly as read)
+//   ConversionError    numbers::parseNumber           "'%s' ist kein gültiger Gleitkommawert"
+//                      (numbers/number_text.h)        (%s: the field's text exactly as read)
 //   FloatingPointError an arithmetic operation that
 //     InvalidOperation   is invalid (0/0, inf-inf,    "Ungültige Gleitkommaoperation"
 //                        0*inf, a NaN operand)
