@@ -1,18 +1,30 @@
 #pragma once
-// The error report: every error that ends a command is shown in a box captioned with the
-// application title, and the program goes on with the state the command left.
+// How an error is shown: every error that ends a command, or escapes the handling of any other
+// event, is shown in a stop box captioned with the application title, and the program goes on
+// with the state the command left.
 #include <functional>
 #include <string>
 
+#include <QApplication>
 #include <QString>
+
+#include "form/command_runner.h"
+
+class QWidget;
 
 namespace app {
 
-// Runs one command of the main window. The window hands every event handler to it.
-using CommandRunner = std::function<void(const std::function<void()>& command)>;
+// The program's message box for errors: stop icon, a single "OK" button, modal to the whole
+// program. Returns when the user has closed it. `owner` (may be null) decides where the box is
+// placed; the box blocks input to every window of the program either way.
+void showStopBox(const QString& caption, const QString& text, QWidget* owner);
 
 // Shows one error: caption `title`, the message with its final full stop, stop icon, "OK".
 void showErrorBox(const QString& title, const std::string& message);
+
+// The readable type name of the exception being handled ("blend::FloatingPointError",
+// "std::bad_alloc"): its kind as a reader of a report knows it. Call only inside a catch block.
+std::string currentExceptionKind();
 
 // The message of the exception being handled: what() of a std::exception (blend::Error and its
 // kin carry the German message there), else the name of the exception's type. Call only
@@ -24,6 +36,22 @@ std::string currentExceptionMessage();
 void runReportingErrors(const QString& title, const std::function<void()>& command);
 
 // The runner the main window gets: runReportingErrors with `title`.
-CommandRunner errorReportingRunner(QString title);
+form::CommandRunner errorReportingRunner(QString title);
+
+// The application object of the program. An exception that escapes the handling of any event
+// is shown like the error of a command (caption `title`) and goes no further: it never unwinds
+// through the toolkit's event loop. The main window's commands are caught earlier, by the
+// runner they are handed to; this is the net under everything else.
+class ShellApplication : public QApplication {
+ public:
+  ShellApplication(int& argc, char** argv, QString title);
+
+  const QString& title() const { return title_; }
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  QString title_;
+};
 
 }  // namespace app

@@ -7,7 +7,7 @@
 
 int main(int /*argc*/, char* argv[]) {
   return app::runProgram(argv[0] != nullptr ? argv[0] : "quozmar",
-                         [](form::FormModel& model, app::CommandRunner runner) {
+                         [](form::FormModel& model, form::CommandRunner runner) {
                            return std::make_unique<Tqz1_f>(model, std::move(runner));
                          });
 }

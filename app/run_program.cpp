@@ -4,17 +4,11 @@
 
 #include <string>
 
-#include "app/application_icon.h"
-#include "app/application_title.h"
-#include "app/decimal_separator_watch.h"
-#include "app/floating_point_settings.h"
-#include "app/program_file.h"
-#include "app/qt_translation.h"
+#include "app/error_report.h"
+#include "app/program_identity.h"
+#include "app/regional_settings.h"
 #include "app/session_end.h"
-#include "app/shell_application.h"
-#include "app/startup_fault.h"
-#include "app/startup_message_guard.h"
-#include "form/decimal_separator.h"
+#include "app/startup.h"
 #include "form/form_model.h"
 
 namespace app {
@@ -60,7 +54,7 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
   std::unique_ptr<form::FormModel> model;
   std::unique_ptr<ShellApplication> application;
   try {
-    model = std::make_unique<form::FormModel>(form::userDecimalSeparator());
+    model = std::make_unique<form::FormModel>(userDecimalSeparator());
     application = createApplication(argc, argv, programFile);
   } catch (...) {
     reportStartupFault(currentStartupFault(module, codeAddress(&createApplication)));

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "app/error_report.h"
+#include "form/command_runner.h"
 
 class QWidget;
 
@@ -16,7 +16,7 @@ namespace app {
 
 // Creates the main window on the form model; the window runs every command through `runner`.
 using MainWindowFactory =
-    std::function<std::unique_ptr<QWidget>(form::FormModel& model, CommandRunner runner)>;
+    std::function<std::unique_ptr<QWidget>(form::FormModel& model, form::CommandRunner runner)>;
 
 // Starts the program and runs it until the main window closes. `startName` is the name the
 // program was started under, used only when the system cannot name the program file.

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 
 void parseNumber(benchmark::State& state, std::string text) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(text);
-    benchmark::DoNotOptimize(form::parseNumber(text, ","));
+    benchmark::DoNotOptimize(numbers::parseNumber(text, ","));
   }
 }
 BENCHMARK_CAPTURE(parseNumber, short_fraction, std::string{"20,8"});
@@ -29,10 +29,10 @@ void format(benchmark::State& state, Format f, long double value) {
   }
 }
 // The results of the initial form: 48.59848 bar of oxygen, 1014.0152 litres of nitrox.
-BENCHMARK_CAPTURE(format, oneDecimal, form::formatOneDecimal, 48.598484848484848L);
-BENCHMARK_CAPTURE(format, noDecimals, form::formatNoDecimals, 140.34646L);
-BENCHMARK_CAPTURE(format, litres, form::formatLitres, 1014.0151515151515L);
-BENCHMARK_CAPTURE(format, oneDecimal_huge, form::formatOneDecimal, 1e4900L);
-BENCHMARK_CAPTURE(format, oneDecimal_tiny, form::formatOneDecimal, 1e-4900L);
+BENCHMARK_CAPTURE(format, oneDecimal, numbers::formatOneDecimal, 48.598484848484848L);
+BENCHMARK_CAPTURE(format, noDecimals, numbers::formatNoDecimals, 140.34646L);
+BENCHMARK_CAPTURE(format, litres, numbers::formatLitres, 1014.0151515151515L);
+BENCHMARK_CAPTURE(format, oneDecimal_huge, numbers::formatOneDecimal, 1e4900L);
+BENCHMARK_CAPTURE(format, oneDecimal_tiny, numbers::formatOneDecimal, 1e-4900L);
 
 }  // namespace

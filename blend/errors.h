@@ -3,8 +3,8 @@
 //
 //   Error              raised by                      message
 //   ------------------ ------------------------------ -------------------------------------------
-//   ConversionError    form::parseNumber              "'%s' ist kein gültiger Gleitkommawert"
-//                      (form/number_text.h)           (%s: the field's text exactly as read)
+//   ConversionError    numbers::parseNumber           "'%s' ist kein gültiger Gleitkommawert"
+//                      (numbers/number_text.h)        (%s: the field's text exactly as read)
 //   FloatingPointError an arithmetic operation that
 //     InvalidOperation   is invalid (0/0, inf-inf,    "Ungültige Gleitkommaoperation"
 //                        0*inf, a NaN operand)
@@ -13,7 +13,7 @@
 //     Overflow           leaves the extended range    "Gleitkommaüberlauf"
 //
 // Underflow, denormal operands and inexact results are not errors. The messages carry no full
-// stop; the error report of the shell adds it (form::errorReportText).
+// stop; the error report of the shell adds it (form::errorBoxText).
 #include <stdexcept>
 #include <string>
 

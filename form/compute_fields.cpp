@@ -1,7 +1,7 @@
 #include "form/compute_fields.h"
 
 #include "blend/checked.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace form::compute {
 
@@ -9,7 +9,7 @@ namespace {
 
 std::string litresLine(const FormModel& model, std::string_view prefix, long double litres) {
   std::string line(prefix);
-  line += formatLitres(litres, model.decimalSeparator());
+  line += numbers::formatLitres(litres, model.decimalSeparator());
   line += " Liter";
   return line;
 }
@@ -21,8 +21,14 @@ void clearMessageLines(FormModel& model) {
   model.setText(Control::Label34, "");
 }
 
+void clearTargetRow(FormModel& model) {
+  model.setText(Control::Edit1, "");
+  model.setText(Control::Edit2, "");
+  model.setText(Control::Edit3, "");
+}
+
 long double readNumber(const FormModel& model, Control field) {
-  return parseNumber(model.text(field), model.decimalSeparator());
+  return numbers::parseNumber(model.text(field), model.decimalSeparator());
 }
 
 Percentages readPercentages(const FormModel& model, Control o2, Control n2, Control he,
@@ -44,9 +50,10 @@ ListReadings readDropDownLists(FormModel& model) {
   model.selectAll(Control::ComboBox3);
   const std::string& separator = model.decimalSeparator();
   ListReadings readings;
-  readings.fillPressure = parseNumber(model.selectedText(Control::ComboBox1), separator);
-  readings.residualPressure = parseNumber(model.selectedText(Control::ComboBox4), separator);
-  readings.cylinderVolume = parseNumber(model.selectedText(Control::ComboBox3), separator);
+  readings.fillPressure = numbers::parseNumber(model.selectedText(Control::ComboBox1), separator);
+  readings.residualPressure =
+      numbers::parseNumber(model.selectedText(Control::ComboBox4), separator);
+  readings.cylinderVolume = numbers::parseNumber(model.selectedText(Control::ComboBox3), separator);
   return readings;
 }
 
@@ -83,11 +90,11 @@ void writeLitresLinesAndNitroxO2(FormModel& model, const blend::FillPlan& plan,
 }
 
 std::string oneDecimalText(const FormModel& model, long double value) {
-  return formatOneDecimal(value, model.decimalSeparator());
+  return numbers::formatOneDecimal(value, model.decimalSeparator());
 }
 
 std::string noDecimalsText(const FormModel& model, long double value) {
-  return formatNoDecimals(value, model.decimalSeparator());
+  return numbers::formatNoDecimals(value, model.decimalSeparator());
 }
 
 }  // namespace form::compute

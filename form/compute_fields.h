@@ -26,7 +26,11 @@ struct ListReadings {
 // Empties the error line and the hint line.
 void clearMessageLines(FormModel& model);
 
-// The text of an edit field as a number; ConversionError when it is not one.
+// Empties Edit1, Edit2 and Edit3: the target row, which is the result row of the air-topping
+// mode.
+void clearTargetRow(FormModel& model);
+
+// The text of an edit field as a number; numbers::ConversionError when it is not one.
 long double readNumber(const FormModel& model, Control field);
 
 // Reads the oxygen, nitrogen and helium fields of one row, in this order, with `read`.

@@ -98,17 +98,15 @@ FormModel::FormModel(std::string decimalSeparator)
     : decimalSeparator_(std::move(decimalSeparator)) {
   // The initial texts are literal, whatever the separator: with a full stop as the separator
   // the nitrox default "20,8" is not a number until the user corrects it.
-  state(Control::Edit1).text = "40";
-  state(Control::Edit2).text = "60";
-  state(Control::Edit3).text = "0";
-  state(Control::ComboBox1).text = "200";
-  state(Control::Edit10).text = "20,8";
-  state(Control::ComboBox3).text = "10";
-  state(Control::Edit4).text = "21";
-  state(Control::Edit5).text = "79";
-  state(Control::Edit6).text = "0";
-  state(Control::ComboBox4).text = "50";
-  state(Control::Edit11).text = "20,8";
+  constexpr std::pair<Control, std::string_view> initialTexts[] = {
+      {Control::Edit1, "40"},      {Control::Edit2, "60"},    {Control::Edit3, "0"},
+      {Control::ComboBox1, "200"}, {Control::Edit10, "20,8"}, {Control::ComboBox3, "10"},
+      {Control::Edit4, "21"},      {Control::Edit5, "79"},    {Control::Edit6, "0"},
+      {Control::ComboBox4, "50"},  {Control::Edit11, "20,8"},
+  };
+  // Built as new strings rather than assigned from the literals, which at -O3 sets off
+  // GCC 12's false -Wrestrict warning about std::string's copy.
+  for (const auto& [control, text] : initialTexts) state(control).text = std::string(text);
   state(Control::RadioButton1).checked = true;
 }
 

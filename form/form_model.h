@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "form/control_kind.h"
+
 namespace form {
 
 // The data-holding controls, by the window's own names.
@@ -44,8 +46,6 @@ enum class Control {
   CheckBox1,
 };
 inline constexpr std::size_t controlCount = static_cast<std::size_t>(Control::CheckBox1) + 1;
-
-enum class ControlKind { EditField, DropDownList, Label, RadioButton, CheckBox };
 
 ControlKind kindOf(Control control);
 std::string_view controlName(Control control);

@@ -1,25 +1,12 @@
 #include "form/mode_handlers.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
+#include "form/compute_fields.h"
 #include "form/form_messages.h"
 
 namespace form {
-
-namespace {
-
-constexpr std::array<Control, 3> modeButtons{Control::RadioButton1, Control::RadioButton2,
-                                             Control::RadioButton3};
-
-void clearTargetRow(FormModel& model) {
-  model.setText(Control::Edit1, "");
-  model.setText(Control::Edit2, "");
-  model.setText(Control::Edit3, "");
-}
-
-}  // namespace
 
 void RadioButton1Click(FormModel& model) {
   model.setText(Control::Label34, "");
@@ -27,12 +14,12 @@ void RadioButton1Click(FormModel& model) {
 
 void RadioButton2Click(FormModel& model) {
   model.setText(Control::Label34, heliairHint);
-  clearTargetRow(model);
+  compute::clearTargetRow(model);
 }
 
 void RadioButton3Click(FormModel& model) {
   model.setText(Control::Label34, airToppingHint);
-  clearTargetRow(model);
+  compute::clearTargetRow(model);
   model.setText(Control::Edit4, "10");
   model.setText(Control::Edit5, "40");
   model.setText(Control::Edit6, "50");

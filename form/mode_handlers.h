@@ -1,8 +1,14 @@
 #pragma once
 // The three mode radio buttons: selecting one prepares the input fields for its mode.
+#include <array>
+
 #include "form/form_model.h"
 
 namespace form {
+
+// The three mode radio buttons, one exclusive group.
+inline constexpr std::array modeButtons{Control::RadioButton1, Control::RadioButton2,
+                                        Control::RadioButton3};
 
 // Nitrox/Trimix: empties the hint line; the target fields keep what they hold.
 void RadioButton1Click(FormModel& model);

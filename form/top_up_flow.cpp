@@ -10,12 +10,6 @@ namespace form {
 
 namespace {
 
-void clearMixtureRow(FormModel& model) {
-  model.setText(Control::Edit1, "");
-  model.setText(Control::Edit2, "");
-  model.setText(Control::Edit3, "");
-}
-
 void writeMixture(FormModel& model, const blend::GasMix& mixture) {
   model.setText(Control::Edit1, compute::oneDecimalText(model, compute::percentOf(mixture.o2)));
   model.setText(Control::Edit2, compute::oneDecimalText(model, compute::percentOf(mixture.n2)));
@@ -40,7 +34,7 @@ void writeNitroxStage(FormModel& model, const blend::FillPlan& plan, long double
 void runTopUpFlow(FormModel& model) {
   compute::clearMessageLines(model);
   const long double nitroxPercent = compute::readNumber(model, Control::Edit10);
-  clearMixtureRow(model);
+  compute::clearTargetRow(model);
   const compute::Percentages residual = compute::readResidualPercentages(model);
   const compute::ListReadings lists = compute::readDropDownLists(model);
 

@@ -35,30 +35,30 @@ constexpr std::array fonts{
 };
 
 constexpr ControlLayout label(std::string_view name, int x, int y, FontId font) {
-  return {name, WidgetKind::Label, x, y, std::nullopt, std::nullopt, font, std::nullopt};
+  return {name, ControlKind::Label, x, y, std::nullopt, std::nullopt, font, std::nullopt};
 }
 
 constexpr ControlLayout bevel(std::string_view name, int x, int y, int width, int height) {
-  return {name, WidgetKind::Bevel, x, y, width, height, FontId::Window, std::nullopt};
+  return {name, ControlKind::Bevel, x, y, width, height, FontId::Window, std::nullopt};
 }
 
-constexpr ControlLayout windowed(std::string_view name, WidgetKind kind, int x, int y, int width,
+constexpr ControlLayout windowed(std::string_view name, ControlKind kind, int x, int y, int width,
                                  int height, FontId font, int tab, int listRowHeight = 0) {
   return {name, kind, x, y, width, height, font, tab, listRowHeight};
 }
 
 constexpr ControlLayout edit(std::string_view name, int x, int y, int width, int height,
                              FontId font, int tab) {
-  return windowed(name, WidgetKind::EditField, x, y, width, height, font, tab);
+  return windowed(name, ControlKind::EditField, x, y, width, height, font, tab);
 }
 
 constexpr ControlLayout list(std::string_view name, int x, int y, int width, int height,
                              FontId font, int tab, int rowHeight) {
-  return windowed(name, WidgetKind::DropDownList, x, y, width, height, font, tab, rowHeight);
+  return windowed(name, ControlKind::DropDownList, x, y, width, height, font, tab, rowHeight);
 }
 
 using enum FontId;
-using enum WidgetKind;
+using enum ControlKind;
 
 // Creation order.
 constexpr std::array controls{
@@ -153,8 +153,8 @@ const FontStyle& fontStyle(FontId id) {
   return fonts[index];
 }
 
-bool isWindowed(WidgetKind kind) {
-  return kind != WidgetKind::Label && kind != WidgetKind::Bevel;
+bool isWindowed(ControlKind kind) {
+  return kind != ControlKind::Label && kind != ControlKind::Bevel;
 }
 
 }  // namespace form

@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+#include "form/control_kind.h"
+
 namespace form {
 
 enum class FontId : std::uint8_t {
@@ -44,20 +46,9 @@ struct FontStyle {
   std::optional<Rgb> colour;  // nullopt: the system's window-text colour
 };
 
-enum class WidgetKind : std::uint8_t {
-  Label,         // one line, auto-sized to its text
-  EditField,     // single-line text field
-  DropDownList,  // editable line with a list of items
-  PushButton,
-  RadioButton,
-  CheckBox,
-  GroupFrame,  // etched frame without caption or items
-  Bevel,       // lowered one-pixel frame, takes no input
-};
-
 struct ControlLayout {
   std::string_view name;  // the control's name, e.g. "Edit1"
-  WidgetKind kind;
+  ControlKind kind;
   int x;
   int y;
   std::optional<int> width;   // nullopt: auto-sized to the text
@@ -76,7 +67,7 @@ std::span<const FontStyle> windowFonts();
 const FontStyle& fontStyle(FontId id);
 
 // Whether a control of this kind lies above labels and bevels and can take the focus.
-bool isWindowed(WidgetKind kind);
+bool isWindowed(ControlKind kind);
 
 struct WindowProperties {
   // Restored bounds, screen coordinates, frame included.

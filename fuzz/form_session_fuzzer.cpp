@@ -26,7 +26,7 @@
 #include "form/compute_command.h"
 #include "form/form_model.h"
 #include "form/mode_handlers.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "fuzz/floating_point_state.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
@@ -169,7 +169,7 @@ class Session {
       require(mayFail, "selecting a mode never fails", script_);
       require(model_.text(Control::Label33).empty() && model_.text(Control::Label34).empty(),
               "a command ended by an error has emptied the error and hint lines", script_);
-      if (const auto* conversion = dynamic_cast<const form::ConversionError*>(&error))
+      if (const auto* conversion = dynamic_cast<const numbers::ConversionError*>(&error))
         require(namesAnInput(conversion->text()),
                 "a conversion error names the text of an input field", script_);
     }
@@ -189,8 +189,8 @@ class Session {
     require(!holdsNegativeZero(text, separator), "no text shows a negative zero", script_);
     if (form::kindOf(control) != ControlKind::EditField || text.empty()) return;
     try {
-      form::parseNumber(text, separator);
-    } catch (const form::ConversionError&) {
+      numbers::parseNumber(text, separator);
+    } catch (const numbers::ConversionError&) {
       // Only a text whose decimal value lies beyond the extended range may not read back.
       const fuzzcheck::NumberText number = fuzzcheck::readNumberText(text, separator);
       require(number.wellFormed && !std::isfinite(fuzzcheck::referenceValue(number)),

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
 
@@ -33,9 +33,9 @@ struct NamedFormat {
   const char* name;
   Format format;
 };
-constexpr NamedFormat formats[] = {{"formatOneDecimal", form::formatOneDecimal},
-                                   {"formatNoDecimals", form::formatNoDecimals},
-                                   {"formatLitres", form::formatLitres}};
+constexpr NamedFormat formats[] = {{"formatOneDecimal", numbers::formatOneDecimal},
+                                   {"formatNoDecimals", numbers::formatNoDecimals},
+                                   {"formatLitres", numbers::formatLitres}};
 
 class Bytes {
  public:
@@ -144,8 +144,8 @@ void checkFormat(const NamedFormat& f, long double value, char separator) {
 
   std::optional<long double> readBack;
   try {
-    readBack = form::parseNumber(text, sep);
-  } catch (const form::ConversionError&) {
+    readBack = numbers::parseNumber(text, sep);
+  } catch (const numbers::ConversionError&) {
     require(beyondRange(text, separator), "a written text reads back", input);
     return;
   }

@@ -59,9 +59,10 @@ NumberText readNumberText(std::string_view text, std::string_view separator) {
       firstSignificant == std::string::npos ? 0 : digits.size() - firstSignificant;
   number.power = (exponentNegative ? -exponent : exponent) - static_cast<long long>(fractionDigits);
 
-  number.cNotation = negative ? "-" : "";
+  number.cNotation = std::string(negative ? "-" : "");
   number.cNotation += digits.empty() ? "0" : digits;
-  number.cNotation += "e" + std::to_string(number.power);
+  number.cNotation += 'e';
+  number.cNotation += std::to_string(number.power);
   return number;
 }
 

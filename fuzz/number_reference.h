@@ -1,6 +1,6 @@
 #pragma once
 // An independent reading of a field's number text, written from the rules of the text format
-// and nothing else, to hold form::parseNumber against: which texts are numbers, and the decimal
+// and nothing else, to hold numbers::parseNumber against: which texts are numbers, and the decimal
 // value such a text stands for, handed to glibc's strtold (C locale), which rounds it
 // correctly whatever its length.
 #include <optional>

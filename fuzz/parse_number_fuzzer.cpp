@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "fuzz/floating_point_state.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
@@ -63,8 +63,8 @@ Outcome parseInCallersSetting(std::string_view text, char separator, bool trappi
   Outcome outcome;
   outcome.before = fuzzcheck::currentFloatingPointState();
   try {
-    outcome.value = form::parseNumber(text, std::string_view{&separator, 1});
-  } catch (const form::ConversionError& error) {
+    outcome.value = numbers::parseNumber(text, std::string_view{&separator, 1});
+  } catch (const numbers::ConversionError& error) {
     outcome.after = fuzzcheck::currentFloatingPointState();
     fuzzcheck::setX87Control(fuzzcheck::x87Masked);
     std::feclearexcept(FE_ALL_EXCEPT);

@@ -31,25 +31,25 @@ QFont fontOf(const form::FontStyle& style) {
 
 QWidget* plainWidget(const form::ControlLayout& layout, const QString& name, QWidget* parent) {
   switch (layout.kind) {
-    case form::WidgetKind::Label:
+    case form::ControlKind::Label:
       return new QLabel(name, parent);
-    case form::WidgetKind::EditField:
+    case form::ControlKind::EditField:
       return new QLineEdit(name, parent);
-    case form::WidgetKind::DropDownList: {
+    case form::ControlKind::DropDownList: {
       auto* list = new QComboBox(parent);
       list->setEditable(true);
       list->addItems({"1", "10", "20", "40", "60", "80", "100"});
       return list;
     }
-    case form::WidgetKind::PushButton:
+    case form::ControlKind::PushButton:
       return new QPushButton(name, parent);
-    case form::WidgetKind::RadioButton:
+    case form::ControlKind::RadioButton:
       return new QRadioButton(name, parent);
-    case form::WidgetKind::CheckBox:
+    case form::ControlKind::CheckBox:
       return new QCheckBox(name, parent);
-    case form::WidgetKind::GroupFrame:
+    case form::ControlKind::GroupFrame:
       return new QGroupBox(parent);
-    case form::WidgetKind::Bevel: {
+    case form::ControlKind::Bevel: {
       auto* bevel = new QFrame(parent);
       bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
       return bevel;

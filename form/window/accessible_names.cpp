@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 
+#include "form/window/qt_text.h"
 #include "form/window_texts.h"
 
 namespace window {
@@ -42,8 +43,7 @@ constexpr std::array fields{
 };
 
 QString captionOf(std::string_view label) {
-  const std::string_view text = form::activationCaption(label).value_or("");
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return qt(form::activationCaption(label).value_or(""));
 }
 
 // A caption as part of a name: without the colon and blanks that end it on screen, and without
@@ -71,8 +71,7 @@ AccessibleText accessibleTextOf(std::string_view control) {
     parts << nameFromCaption(captionOf(label), remark);
     if (!remark.isEmpty()) beside << remark;
   }
-  if (!found->gas.empty())
-    parts << QString::fromUtf8(found->gas.data(), static_cast<qsizetype>(found->gas.size()));
+  if (!found->gas.empty()) parts << qt(found->gas);
   if (!found->unit.empty()) beside << captionOf(found->unit);
   return {parts.join(QLatin1Char(' ')), beside.join(QStringLiteral(", "))};
 }

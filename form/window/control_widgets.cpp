@@ -59,21 +59,21 @@ QGroupBox* createGroupFrame(QWidget& parent) {
 
 QWidget* createWidget(const form::ControlLayout& layout, QWidget& parent) {
   switch (layout.kind) {
-    case form::WidgetKind::Label:
+    case form::ControlKind::Label:
       return new AutoSizeLabel(&parent);
-    case form::WidgetKind::EditField:
+    case form::ControlKind::EditField:
       return new EditField(&parent);
-    case form::WidgetKind::DropDownList:
+    case form::ControlKind::DropDownList:
       return createDropDownList(layout, parent);
-    case form::WidgetKind::PushButton:
+    case form::ControlKind::PushButton:
       return createPushButton(parent);
-    case form::WidgetKind::RadioButton:
+    case form::ControlKind::RadioButton:
       return new QRadioButton(&parent);
-    case form::WidgetKind::CheckBox:
+    case form::ControlKind::CheckBox:
       return new QCheckBox(&parent);
-    case form::WidgetKind::GroupFrame:
+    case form::ControlKind::GroupFrame:
       return createGroupFrame(parent);
-    case form::WidgetKind::Bevel:
+    case form::ControlKind::Bevel:
       return new Bevel(&parent);
   }
   throw std::logic_error("unknown widget kind");

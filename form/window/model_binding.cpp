@@ -9,6 +9,7 @@
 
 #include "form/mode_handlers.h"
 #include "form/window/auto_size_label.h"
+#include "form/window/qt_text.h"
 
 namespace window {
 namespace {
@@ -16,13 +17,6 @@ namespace {
 using form::Change;
 using form::Control;
 using form::ControlKind;
-
-constexpr std::array modeButtons{Control::RadioButton1, Control::RadioButton2,
-                                 Control::RadioButton3};
-
-QString qt(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Shows `text` in the line of `list`, with the item of that text as the current one, if any.
 void showListText(QComboBox& list, const QString& text) {
@@ -40,7 +34,7 @@ void markTabStop(QAbstractButton& button) {
 }  // namespace
 
 ModelBinding::ModelBinding(form::FormModel& model, const WidgetLookup& widgetNamed,
-                           CommandRunner runner, QObject* parent)
+                           form::CommandRunner runner, QObject* parent)
     : QObject(parent), model_(model), runner_(std::move(runner)) {
   for (std::size_t index = 0; index < form::controlCount; ++index) {
     const auto control = static_cast<Control>(index);
@@ -84,6 +78,10 @@ void ModelBinding::bind(Control control, QWidget& widget) {
     case ControlKind::CheckBox:
       bound.button = qobject_cast<QAbstractButton*>(&widget);
       break;
+    case ControlKind::PushButton:
+    case ControlKind::GroupFrame:
+    case ControlKind::Bevel:
+      break;  // no model control is of these kinds
   }
   if (bound.edit == nullptr && bound.list == nullptr && bound.label == nullptr &&
       bound.button == nullptr)
@@ -144,10 +142,10 @@ void ModelBinding::showText(Control control) {
 void ModelBinding::showModeSelection() {
   // The buttons are exclusive among themselves; lifting that for a moment lets them show any
   // state of the model, even one with no button selected.
-  for (const Control control : modeButtons) widgets(control).button->setAutoExclusive(false);
-  for (const Control control : modeButtons)
+  for (const Control control : form::modeButtons) widgets(control).button->setAutoExclusive(false);
+  for (const Control control : form::modeButtons)
     widgets(control).button->setChecked(model_.checked(control));
-  for (const Control control : modeButtons) {
+  for (const Control control : form::modeButtons) {
     widgets(control).button->setAutoExclusive(true);
     markTabStop(*widgets(control).button);
   }

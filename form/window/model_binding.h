@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "form/command_runner.h"
 #include "form/form_model.h"
 
 class QAbstractButton;
@@ -24,13 +25,12 @@ class ModelBinding : public QObject {
   Q_OBJECT
 
  public:
-  using CommandRunner = std::function<void(const std::function<void()>& command)>;
   // Finds the widget of a control by its name.
   using WidgetLookup = std::function<QWidget*(std::string_view name)>;
 
   // Shows the model's contents in the widgets and observes the model until destroyed. The model
   // must outlive the binding.
-  ModelBinding(form::FormModel& model, const WidgetLookup& widgetNamed, CommandRunner runner,
+  ModelBinding(form::FormModel& model, const WidgetLookup& widgetNamed, form::CommandRunner runner,
                QObject* parent = nullptr);
   ~ModelBinding() override;
 
@@ -54,7 +54,7 @@ class ModelBinding : public QObject {
   Widgets& widgets(form::Control control);
 
   form::FormModel& model_;
-  CommandRunner runner_;
+  form::CommandRunner runner_;
   std::array<Widgets, form::controlCount> widgets_{};
   // Set while the model's state is being shown, so the widgets' own signals are not fed back.
   bool showing_ = false;

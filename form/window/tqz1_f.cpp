@@ -15,6 +15,7 @@
 #include "form/window/auto_size_label.h"
 #include "form/window/control_widgets.h"
 #include "form/window/model_binding.h"
+#include "form/window/qt_text.h"
 #include "form/window/readable_colours.h"
 #include "form/window/scroll_surface.h"
 #include "form/window/window_fonts.h"
@@ -23,9 +24,7 @@
 
 namespace {
 
-QString qt(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using window::qt;
 
 const QSize restoredOuterSize(form::windowProperties.restoredWidth,
                               form::windowProperties.restoredHeight);
@@ -47,7 +46,7 @@ void announceAsWindow() {
 
 }  // namespace
 
-Tqz1_f::Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent)
+Tqz1_f::Tqz1_f(form::FormModel& model, form::CommandRunner runner, QWidget* parent)
     : QWidget(parent),
       model_(model),
       runner_(std::move(runner)),
@@ -99,7 +98,7 @@ void Tqz1_f::createControls() {
 void Tqz1_f::chainTabStops() {
   std::vector<const form::ControlLayout*> stops;
   for (const form::ControlLayout& layout : form::windowControls())
-    if (layout.tab && layout.kind != form::WidgetKind::GroupFrame) stops.push_back(&layout);
+    if (layout.tab && layout.kind != form::ControlKind::GroupFrame) stops.push_back(&layout);
   std::ranges::sort(stops, {}, [](const form::ControlLayout* layout) { return *layout->tab; });
   for (std::size_t index = 1; index < stops.size(); ++index)
     setTabOrder(control(stops[index - 1]->name), control(stops[index]->name));

@@ -7,9 +7,9 @@
 #include <QHash>
 #include <QString>
 #include <QWidget>
-#include <functional>
 #include <string_view>
 
+#include "form/command_runner.h"
 #include "form/form_model.h"
 
 namespace window {
@@ -21,12 +21,8 @@ class Tqz1_f : public QWidget {
   Q_OBJECT
 
  public:
-  // Runs a command (the Compute command, a mode selection). The runner belongs to the
-  // application: it reports the errors a command raises, so none reaches Qt's event loop.
-  using CommandRunner = std::function<void(const std::function<void()>& command)>;
-
   // Creates the window hidden, in its restored bounds, showing `model`, which must outlive it.
-  Tqz1_f(form::FormModel& model, CommandRunner runner, QWidget* parent = nullptr);
+  Tqz1_f(form::FormModel& model, form::CommandRunner runner, QWidget* parent = nullptr);
   ~Tqz1_f() override;
 
   Tqz1_f(const Tqz1_f&) = delete;
@@ -58,7 +54,7 @@ class Tqz1_f : public QWidget {
   void fitRestoredBoundsToFrame();
 
   form::FormModel& model_;
-  CommandRunner runner_;
+  form::CommandRunner runner_;
   window::ScrollSurface* surface_;
   QHash<QString, QWidget*> controls_;
   window::ModelBinding* binding_ = nullptr;

@@ -8,7 +8,7 @@
 
 #include "form/compute_command.h"
 #include "form/mode_handlers.h"
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "form_texts.h"
 
 namespace {
@@ -147,7 +147,7 @@ TEST(DecimalSeparator, FullStopRejectsTheInitialNitroxText) {
   try {
     form::Button2Click(model);
     ADD_FAILURE() << "\"20,8\" was read with a full stop as separator";
-  } catch (const form::ConversionError& error) {
+  } catch (const numbers::ConversionError& error) {
     EXPECT_EQ(std::string(error.what()), "'20,8' ist kein gültiger Gleitkommawert");
   }
   EXPECT_EQ(model.text(Control::Edit7), "");

@@ -7,13 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 
-using form::formatLitres;
-using form::formatNoDecimals;
-using form::formatOneDecimal;
+using numbers::formatLitres;
+using numbers::formatNoDecimals;
+using numbers::formatOneDecimal;
 
 struct Row {
   long double value;
@@ -93,7 +93,7 @@ TEST(FormatNumber, NeverMinusZero) {
       if (text.front() != '-') continue;
       ASSERT_NE(text.find_first_of("123456789"), std::string::npos)
           << text << " for " << static_cast<double>(value);
-      ASSERT_NE(form::parseNumber(text, ","), 0.0L) << text;
+      ASSERT_NE(numbers::parseNumber(text, ","), 0.0L) << text;
     }
   }
 }
@@ -108,10 +108,10 @@ TEST(FormatNumber, WholeNumbersAndHalvesAgainstIntegers) {
     const std::int64_t n = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(limit));
     const long double whole = static_cast<long double>(n);
     ASSERT_EQ(formatNoDecimals(whole, ","), std::to_string(n));
-    ASSERT_EQ(formatNoDecimals(-whole - 1.0L, ","), "-" + std::to_string(n + 1));
+    ASSERT_EQ(formatNoDecimals(-whole - 1.0L, ","), std::to_string(-(n + 1)));
     ASSERT_EQ(formatOneDecimal(whole, ","), std::to_string(n) + ",0");
     ASSERT_EQ(formatNoDecimals(whole + 0.5L, ","), std::to_string(n + 1));
-    ASSERT_EQ(formatNoDecimals(-whole - 0.5L, ","), "-" + std::to_string(n + 1));
+    ASSERT_EQ(formatNoDecimals(-whole - 0.5L, ","), std::to_string(-(n + 1)));
     ASSERT_EQ(formatOneDecimal(whole + 0.5L, ","), std::to_string(n) + ",5");
     if (n < 99999) {
       ASSERT_EQ(formatLitres(whole, ","), std::to_string(n));
@@ -139,7 +139,7 @@ TEST(FormatNumber, OneDecimalTextReadsBack) {
       const long double magnitude = std::pow(10.0L, static_cast<long double>(decades(random)));
       const long double value = random() % 2 == 0 ? magnitude : -magnitude;
       const std::string text = formatOneDecimal(value, separator);
-      ASSERT_EQ(formatOneDecimal(form::parseNumber(text, separator), separator), text)
+      ASSERT_EQ(formatOneDecimal(numbers::parseNumber(text, separator), separator), text)
           << static_cast<double>(value);
     }
   }

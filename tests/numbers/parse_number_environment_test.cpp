@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ struct Outcome {
 
 Outcome readQuietly(const std::string& text) {
   try {
-    return {false, bitsOf(form::parseNumber(text, ","))};
-  } catch (const form::ConversionError&) {
+    return {false, bitsOf(numbers::parseNumber(text, ","))};
+  } catch (const numbers::ConversionError&) {
     return {true, {}};
   }
 }

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST(ParseNumberAgainstStrtold, NearestValueForUpTo19DigitsAndPowersWithin27) {
     for (int i = 0; i < textsPerSeparator; ++i) {
       const RandomText text = generator.next(separator);
       const long double expected = strtoldInCLocale(text.plain);
-      const long double value = form::parseNumber(text.field, separator);
+      const long double value = numbers::parseNumber(text.field, separator);
       if (!sameBits(value, expected) && ++mismatches <= 10) {
         ADD_FAILURE() << "\"" << text.field << "\" read " << std::hexfloat
                       << static_cast<double>(value) << ", strtold of " << text.plain << " gives "
@@ -136,10 +136,10 @@ TEST(ParseNumberAgainstStrtold, CloseForPowersAcrossTheWholeRange) {
     const RandomText text = generator.next(",");
     const long double expected = strtoldInCLocale(text.plain);
     if (std::isinf(expected)) {
-      EXPECT_THROW(form::parseNumber(text.field, ","), form::ConversionError) << text.field;
+      EXPECT_THROW(numbers::parseNumber(text.field, ","), numbers::ConversionError) << text.field;
       continue;
     }
-    const long double value = form::parseNumber(text.field, ",");
+    const long double value = numbers::parseNumber(text.field, ",");
     // Denormals have fewer places; compare those on the smallest denormal's scale.
     const long double distance = std::fabs(expected) < 0x1p-16382L
                                      ? std::fabs(value - expected) / 0x1p-16445L

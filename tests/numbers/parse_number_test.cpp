@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 
 namespace {
 
-using form::ConversionError;
-using form::parseNumber;
+using numbers::ConversionError;
+using numbers::parseNumber;
 
 struct Reading {
   std::string text;

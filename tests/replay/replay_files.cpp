@@ -47,8 +47,8 @@ ProcessResult runFormReplay(const std::string& input, Input how) {
   const std::filesystem::path err = dir / "err";
   writeFile(in, input);
   const std::string binary = shellQuoted(QUOZMAR_FORM_REPLAY);
-  const std::string source =
-      how == Input::Argument ? " " + shellQuoted(in) : " < " + shellQuoted(in);
+  std::string source = how == Input::Argument ? " " : " < ";
+  source += shellQuoted(in);
   const std::string command =
       binary + source + " > " + shellQuoted(out) + " 2> " + shellQuoted(err);
   const int status = std::system(command.c_str());

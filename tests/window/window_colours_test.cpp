@@ -50,27 +50,27 @@ std::vector<DrawnText> drawnTexts(const WindowTest& test) {
     const std::string name(layout.name);
     const QPalette& palette = widget.palette();
     switch (layout.kind) {
-      case form::WidgetKind::Label:  // fills its rectangle with the window colour
+      case form::ControlKind::Label:  // fills its rectangle with the window colour
         texts.push_back({name, palette.color(QPalette::WindowText), palette.color(QPalette::Window)});
         break;
-      case form::WidgetKind::EditField:
+      case form::ControlKind::EditField:
         texts.push_back({name, palette.color(QPalette::Text), palette.color(QPalette::Base)});
         break;
-      case form::WidgetKind::DropDownList: {
+      case form::ControlKind::DropDownList: {
         const QPalette& line = qobject_cast<const QComboBox*>(&widget)->lineEdit()->palette();
         texts.push_back({name, line.color(QPalette::Text), line.color(QPalette::Base)});
         break;
       }
-      case form::WidgetKind::PushButton:
+      case form::ControlKind::PushButton:
         texts.push_back({name, palette.color(QPalette::ButtonText), palette.color(QPalette::Button)});
         break;
-      case form::WidgetKind::RadioButton:
-      case form::WidgetKind::CheckBox:  // drawn on the surface behind them
+      case form::ControlKind::RadioButton:
+      case form::ControlKind::CheckBox:  // drawn on the surface behind them
         texts.push_back({name, palette.color(QPalette::WindowText),
                          widget.parentWidget()->palette().color(QPalette::Window)});
         break;
-      case form::WidgetKind::GroupFrame:
-      case form::WidgetKind::Bevel:
+      case form::ControlKind::GroupFrame:
+      case form::ControlKind::Bevel:
         break;
     }
   }

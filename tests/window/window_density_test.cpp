@@ -65,8 +65,8 @@ bool inView(const QRect& shown, const QRect& visible) {
          seen.height() == std::min(shown.height(), visible.height());
 }
 
-bool isFrame(form::WidgetKind kind) {
-  return kind == form::WidgetKind::Bevel || kind == form::WidgetKind::GroupFrame;
+bool isFrame(form::ControlKind kind) {
+  return kind == form::ControlKind::Bevel || kind == form::ControlKind::GroupFrame;
 }
 
 class WindowDensity : public WindowTest {

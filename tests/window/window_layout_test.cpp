@@ -12,29 +12,14 @@
 
 namespace {
 
-using form::WidgetKind;
+using form::ControlKind;
 
 TEST(WindowLayout, EveryModelControlIsLaidOutAsItsKind) {
   for (std::size_t index = 0; index < form::controlCount; ++index) {
     const auto control = static_cast<form::Control>(index);
     const form::ControlLayout* layout = form::findWindowControl(form::controlName(control));
     ASSERT_NE(layout, nullptr) << form::controlName(control);
-    const WidgetKind expected = [&] {
-      switch (form::kindOf(control)) {
-        case form::ControlKind::EditField:
-          return WidgetKind::EditField;
-        case form::ControlKind::DropDownList:
-          return WidgetKind::DropDownList;
-        case form::ControlKind::Label:
-          return WidgetKind::Label;
-        case form::ControlKind::RadioButton:
-          return WidgetKind::RadioButton;
-        case form::ControlKind::CheckBox:
-          return WidgetKind::CheckBox;
-      }
-      return WidgetKind::Bevel;
-    }();
-    EXPECT_EQ(layout->kind, expected) << layout->name;
+    EXPECT_EQ(layout->kind, form::kindOf(control)) << layout->name;
   }
 }
 
@@ -45,8 +30,8 @@ TEST(WindowLayout, NamesAreUniqueAndEveryCaptionHasItsControl) {
   for (const form::Caption& caption : form::activationCaptions()) {
     const form::ControlLayout* layout = form::findWindowControl(caption.control);
     ASSERT_NE(layout, nullptr) << caption.control;
-    EXPECT_NE(layout->kind, WidgetKind::EditField) << caption.control;
-    EXPECT_NE(layout->kind, WidgetKind::DropDownList) << caption.control;
+    EXPECT_NE(layout->kind, ControlKind::EditField) << caption.control;
+    EXPECT_NE(layout->kind, ControlKind::DropDownList) << caption.control;
     // A caption never overwrites a text the model holds.
     if (const auto control = form::controlByName(caption.control)) {
       const form::ControlKind kind = form::kindOf(*control);
@@ -74,9 +59,9 @@ TEST(WindowLayout, SizedControlsAndListsAreConsistent) {
   for (const form::ControlLayout& layout : form::windowControls()) {
     SCOPED_TRACE(std::string(layout.name));
     // Only labels size themselves to their text.
-    EXPECT_EQ(layout.width.has_value(), layout.kind != WidgetKind::Label);
-    EXPECT_EQ(layout.height.has_value(), layout.kind != WidgetKind::Label);
-    EXPECT_EQ(layout.listRowHeight > 0, layout.kind == WidgetKind::DropDownList);
+    EXPECT_EQ(layout.width.has_value(), layout.kind != ControlKind::Label);
+    EXPECT_EQ(layout.height.has_value(), layout.kind != ControlKind::Label);
+    EXPECT_EQ(layout.listRowHeight > 0, layout.kind == ControlKind::DropDownList);
     if (layout.height) lowestEdge = std::max(lowestEdge, layout.y + *layout.height);
   }
   EXPECT_EQ(lowestEdge, form::windowProperties.contentHeight);

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "form/number_text.h"
+#include "numbers/number_text.h"
 #include "window_fixture.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(WindowSelection, FieldsAndListsTakePastedTextsOfAnyLengthWhole) {
     window_.Button2Click();
     EXPECT_LT(timer.elapsed(), 5000);
     ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_.front(), form::ConversionError(longText.toStdString()).what());
+    EXPECT_EQ(errors_.front(), numbers::ConversionError(longText.toStdString()).what());
     // The next field in the reading order is read only after this one; put the old text back.
     lineOf(target.name).setText(QString::fromStdString(before));
   }

@@ -6,7 +6,7 @@
 
 #include "blend/errors.h"
 #include "form/compute_command.h"
-#include "form/error_report.h"
+#include "form/error_box_text.h"
 #include "form/mode_handlers.h"
 
 namespace replay {
@@ -169,7 +169,7 @@ struct StepRunner {
     try {
       form::Button2Click(model);
     } catch (const blend::Error& error) {
-      errors.push_back(form::errorReportText(error.what()));
+      errors.push_back(form::errorBoxText(error.what()));
     }
   }
   void operator()(const ChangeSeparator& step) const { model.setDecimalSeparator(step.separator); }
@@ -194,6 +194,10 @@ nlohmann::ordered_json windowContents(const form::FormModel& model,
       case ControlKind::CheckBox:
         checked[name] = model.checked(control);
         break;
+      case ControlKind::PushButton:
+      case ControlKind::GroupFrame:
+      case ControlKind::Bevel:
+        break;  // no model control is of these kinds
     }
   }
   nlohmann::ordered_json contents;

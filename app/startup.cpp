@@ -1,0 +1,131 @@
+#include "app/startup.h"
+
+#include <fpu_control.h>
+
+#include <QApplication>
+#include <QString>
+#include <QTranslator>
+#include <QtGlobal>
+
+#include <cfenv>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include "app/error_report.h"
+
+namespace app {
+
+// Bit 6 is reserved and reads as one.
+static_assert(floatingPointControlWord ==
+              (_FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
+               _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM | 0x40));
+
+void applyFloatingPointSettings() {
+  std::feclearexcept(FE_ALL_EXCEPT);
+  fpu_control_t controlWord = floatingPointControlWord;
+  _FPU_SETCW(controlWord);
+}
+
+unsigned short currentFloatingPointControlWord() {
+  fpu_control_t controlWord = 0;
+  _FPU_GETCW(controlWord);
+  return static_cast<unsigned short>(controlWord);
+}
+
+bool installGermanQtTexts(QCoreApplication& application, const QString& folder) {
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(QStringLiteral("qtbase_de"), folder)) {
+    delete translator;
+    return false;
+  }
+  QCoreApplication::installTranslator(translator);
+  return true;
+}
+
+std::string formatCodeAddress(const void* address) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%016" PRIXPTR, reinterpret_cast<std::uintptr_t>(address));
+  return text;
+}
+
+std::string startupFaultText(const StartupFault& fault) {
+  std::string message = fault.message;
+  if (message.empty() || message.back() != '.') message += '.';
+  return "Exception " + fault.kind + " in Modul " + fault.module + " bei " +
+         formatCodeAddress(fault.address) + ".\n" + message;
+}
+
+StartupFault currentStartupFault(std::string module, const void* address) {
+  return {currentExceptionKind(), std::move(module), address, currentExceptionMessage()};
+}
+
+void writeStartupFault(const StartupFault& fault) {
+  std::fprintf(stderr, "%s\n%s\n", startupFaultCaption, startupFaultText(fault).c_str());
+  std::fflush(stderr);
+}
+
+void reportStartupFault(const StartupFault& fault) {
+  writeStartupFault(fault);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+    showStopBox(QString::fromUtf8(startupFaultCaption),
+                QString::fromStdString(startupFaultText(fault)), nullptr);
+}
+
+namespace {
+
+// A message handler is a plain function, so what it needs lives here. Only the thread that
+// starts the program touches it, before the toolkit can call the handler.
+struct GuardState {
+  std::string module;
+  bool starting = false;
+  QtMessageHandler previous = nullptr;
+};
+GuardState& guardState() {
+  static GuardState state;
+  return state;
+}
+
+void passOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (guardState().previous != nullptr) {
+    guardState().previous(type, context, message);
+  } else {
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  }
+}
+
+void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
+                           const QString& message) {
+  if (type != QtFatalMsg || !guardState().starting) {
+    passOn(type, context, message);
+    return;
+  }
+  // A toolkit that has given up cannot be trusted to show a box: the report goes to stderr.
+  // Its messages may end in a line break, which is layout, not part of the text.
+  std::string text = message.toStdString();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  writeStartupFault({"QtFatalMsg", guardState().module, __builtin_return_address(0), text});
+  // The toolkit is half initialised: leave at once, without running destructors in it.
+  std::_Exit(1);
+}
+
+}  // namespace
+
+StartupMessageGuard::StartupMessageGuard(std::string module) {
+  guardState().module = std::move(module);
+  guardState().starting = true;
+  guardState().previous = qInstallMessageHandler(startupMessageHandler);
+}
+
+StartupMessageGuard::~StartupMessageGuard() {
+  qInstallMessageHandler(guardState().previous);
+  guardState().starting = false;
+}
+
+void StartupMessageGuard::startupDone() {
+  guardState().starting = false;
+}
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#pragma once
+// How the program starts and fails to start: the floating-point settings every calculation
+// runs with, Qt's own texts in German, and the last-resort report of an error that ends the program before its window
+// runs (the program cannot start, so it says why and ends with exit code 1).
+#include <QLibraryInfo>
+#include <QString>
+
+#include <string>
+
+class QCoreApplication;
+
+namespace app {
+
+// ---- Floating-point settings --------------------------------------------------------------------
+
+// 64-bit significand, rounding to nearest with ties to even, every exception masked.
+//
+// The calculation finds invalid operations, divisions by zero and overflows by their results
+// (blend::Checked) and raises its own error at the faulting operation. A trapping control
+// word (invalid, zero-divide and overflow unmasked) would instead deliver SIGFPE from wherever
+// the fault happens, the toolkit and the C library included, and a signal cannot be turned
+// into an error that ends just the running command. So all six exceptions stay masked, which
+// also keeps underflow, denormal operands and inexact results silent as they must be.
+inline constexpr unsigned short floatingPointControlWord = 0x037F;
+
+// Resets the floating-point unit to these settings and clears every pending exception flag
+// (of the x87 unit and of SSE). Called first thing at start-up.
+void applyFloatingPointSettings();
+
+// The control word in force on this thread.
+unsigned short currentFloatingPointControlWord();
+
+// ---- Qt's own texts -----------------------------------------------------------------------------
+
+// Qt's own texts (the context menus of fields and lists, the scroll bars' menus) are German, like
+// every other text of the window, whatever the user's locale.
+//
+// Loads Qt's German translation of its own strings from `folder` (Qt's translations folder
+// unless told otherwise) and installs it in `application`. Returns false, leaving Qt's English
+// texts, when the file is missing there.
+bool installGermanQtTexts(QCoreApplication& application,
+                          const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+// ---- Start-up fault -----------------------------------------------------------------------------
+
+inline constexpr char startupFaultCaption[] = "Anwendungsfehler";
+
+struct StartupFault {
+  std::string kind;     // the kind of error, e.g. the exception's type name
+  std::string module;   // the program file's name
+  const void* address;  // the code address the error is attributed to
+  std::string message;
+};
+
+// The address as the report writes it: 16 upper-case hexadecimal digits.
+std::string formatCodeAddress(const void* address);
+
+// Two lines: "Exception %s in Modul %s bei %p." and the message, with a full stop appended
+// unless it already ends in one.
+std::string startupFaultText(const StartupFault& fault);
+
+// The fault of the exception being handled (kind and message taken from it). Call only inside
+// a catch block.
+StartupFault currentStartupFault(std::string module, const void* address);
+
+// Writes the report, caption first, to the standard error stream.
+void writeStartupFault(const StartupFault& fault);
+
+// Writes the report and, when the application object exists
+// (there is a display to show it on), shows it in a box captioned "Anwendungsfehler" that has
+// no owner, and returns when the user has closed it.
+void reportStartupFault(const StartupFault& fault);
+
+// ---- Fatal messages of the toolkit during start-up ----------------------------------------------
+
+// Turns a fatal message of the toolkit during start-up (no display, no usable platform) into
+// the start-up report and exit code 1; the toolkit itself would abort the process.
+// One guard at a time, for the time the program starts.
+class StartupMessageGuard {
+ public:
+  explicit StartupMessageGuard(std::string module);
+  ~StartupMessageGuard();
+  StartupMessageGuard(const StartupMessageGuard&) = delete;
+  StartupMessageGuard& operator=(const StartupMessageGuard&) = delete;
+
+  // Start-up is over: from here on fatal messages take the toolkit's own course.
+  void startupDone();
+};
+
+}  // namespace app

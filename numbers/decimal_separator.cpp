@@ -1,0 +1,40 @@
+#include "numbers/decimal_separator.h"
+
+#include <algorithm>
+
+namespace numbers {
+namespace {
+
+constexpr std::string_view fullStop = ".";
+
+bool isContinuationByte(unsigned char byte) {
+  return (byte & 0xC0U) == 0x80U;
+}
+
+// The length of the UTF-8 sequence that `lead` starts; 0 for a byte that cannot start one
+// (a continuation byte, an overlong two-byte lead, or a lead beyond U+10FFFF).
+std::size_t utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80U) return 1;
+  if (lead >= 0xC2U && lead <= 0xDFU) return 2;
+  if (lead >= 0xE0U && lead <= 0xEFU) return 3;
+  if (lead >= 0xF0U && lead <= 0xF4U) return 4;
+  return 0;
+}
+
+// Whether `text` is exactly one character, as one well-formed UTF-8 sequence.
+bool isOneCharacter(std::string_view text) {
+  if (text.empty()) return false;
+  const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(text.front()));
+  if (length == 0 || length != text.size()) return false;
+  return std::all_of(text.begin() + 1, text.end(),
+                     [](char c) { return isContinuationByte(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+std::string decimalSeparatorFromSetting(std::optional<std::string_view> setting) {
+  if (setting && isOneCharacter(*setting)) return std::string{*setting};
+  return std::string{fullStop};
+}
+
+}  // namespace numbers

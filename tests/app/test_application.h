@@ -1,0 +1,15 @@
+#pragma once
+// The one application object of a test process: a ShellApplication on the offscreen platform,
+// so that boxes open and close without a display.
+#include <QString>
+
+#include "app/error_report.h"
+
+namespace shelltest {
+
+inline const QString testTitle = QStringLiteral("Testtitel");
+
+// Created on first use with the caption `testTitle`; lives until the tests end.
+app::ShellApplication& testApplication();
+
+}  // namespace shelltest

@@ -1,0 +1,52 @@
+#include "form/error_box_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ReportCase {
+  std::string message;
+  std::string shown;
+};
+
+TEST(ErrorBoxText, AppendsAFullStopAfterAHighCharacterOnly) {
+  const ReportCase cases[] = {
+      {"abc", "abc."},
+      {"'abc' ist kein gültiger Gleitkommawert", "'abc' ist kein gültiger Gleitkommawert."},
+      {"'' ist kein gültiger Gleitkommawert", "'' ist kein gültiger Gleitkommawert."},
+      {"Gleitkommadivision durch Null", "Gleitkommadivision durch Null."},
+      {"Gleitkommaüberlauf", "Gleitkommaüberlauf."},
+      {"Ende ä", "Ende ä."},  // an umlaut ends in a high byte
+      {"Wert 5", "Wert 5."},
+      {"Achtung:", "Achtung:."},
+      {"a/", "a/."},  // '/' is the first code above the full stop
+      {"Fertig.", "Fertig."},
+      {"x!", "x!"},
+      {"x ", "x "},
+      {"'x'", "'x'"},
+      {"(x)", "(x)"},
+      {"x,", "x,"},
+      {"x-", "x-"},
+      {"", ""},
+      {".", "."},
+  };
+  for (const ReportCase& c : cases)
+    EXPECT_EQ(form::errorBoxText(c.message), c.shown) << c.message;
+}
+
+// Property: every message ending below or at the full stop is unchanged; every other gets
+// exactly one full stop.
+TEST(ErrorBoxText, DependsOnTheLastByteAlone) {
+  for (int code = 1; code < 256; ++code) {
+    const std::string message = std::string("Meldung") + static_cast<char>(code);
+    const std::string shown = form::errorBoxText(message);
+    if (code <= '.')
+      EXPECT_EQ(shown, message) << code;
+    else
+      EXPECT_EQ(shown, message + ".") << code;
+  }
+}
+
+}  // namespace
