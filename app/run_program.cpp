@@ -1,5 +1,6 @@
 #include "app/run_program.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -25,7 +26,6 @@ std::unique_ptr<ShellApplication> createApplication(int& argc, char** argv,
   QApplication::setApplicationName(title);
   // Lets a Wayland desktop match the window to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quozmar.Quozmar"));
-  QApplication::setWindowIcon(mainIcon());
   return application;
 }
 
@@ -74,6 +74,10 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
   }
 
   mainWindow->showMaximized();
+  // Reading the icon's images makes Qt load every image-format plug-in, a few milliseconds the
+  // user would wait for the window: the icon follows in the loop's first turn, and Qt passes it
+  // on to the window already shown.
+  QTimer::singleShot(0, application.get(), [] { QApplication::setWindowIcon(mainIcon()); });
   messageGuard.startupDone();
   const int exitCode = QApplication::exec();
   mainWindow.reset();

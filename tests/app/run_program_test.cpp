@@ -76,8 +76,12 @@ TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
           say("separator[" + model.decimalSeparator() + "]");
           say(std::string("maximized[") + (shown->isMaximized() ? "yes" : "no") + "]");
           say("title[" + QApplication::applicationName().toStdString() + "]");
-          say(std::string("icon[") + (QApplication::windowIcon().isNull() ? "none" : "set") + "]");
-          shown->close();
+          // The icon is set once the window is shown, in the loop's first turn.
+          QTimer::singleShot(0, shown, [shown] {
+            say(std::string("icon[") + (QApplication::windowIcon().isNull() ? "none" : "set") +
+                "]");
+            shown->close();
+          });
         });
         return window;
       })),
