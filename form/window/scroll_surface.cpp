@@ -61,8 +61,13 @@ bool ScrollSurface::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScrollSurface::updateExtent() {
+  // Called for every move and resize of every control, so it walks the content's own child list
+  // rather than building one (findChildren); the list holds null while the content deletes its
+  // children.
   QSize extent(0, 0);
-  for (const QWidget* control : content()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+  for (const QObject* child : content()->children()) {
+    if (child == nullptr || !child->isWidgetType()) continue;
+    const auto* control = static_cast<const QWidget*>(child);
     if (control->isHidden()) continue;
     const QRect bounds = control->geometry();
     extent = extent.expandedTo(QSize(bounds.x() + bounds.width(), bounds.y() + bounds.height()));
