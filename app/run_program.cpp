@@ -22,6 +22,7 @@ std::unique_ptr<ShellApplication> createApplication(int& argc, char** argv,
   const QString title = applicationTitle(QString::fromStdString(programFile));
   auto application = std::make_unique<ShellApplication>(argc, argv, title);
   installGermanQtTexts(*application);
+  linkAssistiveTechnology();
   // What the desktop groups and lists the program by; the main window keeps its own title.
   QApplication::setApplicationName(title);
   // Lets a Wayland desktop match the window to the installed menu entry and its icon.

@@ -2,6 +2,7 @@
 
 #include <fpu_control.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
@@ -43,6 +44,11 @@ bool installGermanQtTexts(QCoreApplication& application, const QString& folder) 
   }
   QCoreApplication::installTranslator(translator);
   return true;
+}
+
+void linkAssistiveTechnology() {
+  // Asking whether assistive technology is active creates Qt's bridge to it.
+  QAccessible::isActive();
 }
 
 std::string formatCodeAddress(const void* address) {

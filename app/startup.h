@@ -1,7 +1,8 @@
 #pragma once
 // How the program starts and fails to start: the floating-point settings every calculation
-// runs with, Qt's own texts in German, and the last-resort report of an error that ends the program before its window
-// runs (the program cannot start, so it says why and ends with exit code 1).
+// runs with, Qt's own texts in German, the early link to assistive technology, and the
+// last-resort report of an error that ends the program before its window runs (the program
+// cannot start, so it says why and ends with exit code 1).
 #include <QLibraryInfo>
 #include <QString>
 
@@ -40,6 +41,17 @@ unsigned short currentFloatingPointControlWord();
 // texts, when the file is missing there.
 bool installGermanQtTexts(QCoreApplication& application,
                           const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
+// ---- Assistive technology ----------------------------------------------------------------------
+
+// Links the application to assistive technology now, before the window exists.
+//
+// Qt makes that link (AT-SPI, over the session bus) on the first accessibility event a control
+// sends. Where no session bus runs, the bus library tries to start one by forking
+// `dbus-launch` while the program waits, and a fork takes the longer the more memory the
+// process has mapped: once the window has loaded its fonts, a few milliseconds more to the
+// first window. Right after the application object, the process is still small.
+void linkAssistiveTechnology();
 
 // ---- Start-up fault -----------------------------------------------------------------------------
 
