@@ -1,9 +1,14 @@
 #include "app/program_identity.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QImageReader>
 #include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include <filesystem>
-#include <ranges>
 #include <system_error>
 
 namespace app {
@@ -36,15 +41,53 @@ QString iconFile(int size) {
   return QStringLiteral("%1/%2.png").arg(QLatin1StringView(mainIconResource)).arg(size);
 }
 
+// Sets the icon once: at the window's first exposure, or when `latest` has passed.
+class MainIconOnceShown : public QObject {
+ public:
+  MainIconOnceShown(QWindow& window, std::chrono::milliseconds latest) : QObject(&window) {
+    window.installEventFilter(this);
+    QTimer::singleShot(window.isExposed() ? std::chrono::milliseconds(0) : latest, this,
+                       &MainIconOnceShown::setIcon);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // Set in the next turn of the loop, after the window's first frame has been drawn.
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+      QTimer::singleShot(0, this, &MainIconOnceShown::setIcon);
+    return false;
+  }
+
+ private:
+  void setIcon() {
+    if (done_) return;
+    done_ = true;
+    QApplication::setWindowIcon(mainIcon());
+    deleteLater();
+  }
+
+  bool done_ = false;
+};
+
 }  // namespace
 
 QIcon mainIcon() {
-  // Built from a pixmap, the icon never asks the icon engine plug-ins (the SVG one among them)
-  // whether they read PNG; the other sizes are read when first drawn.
-  QIcon icon(QPixmap(iconFile(mainIconSizes.front())));
-  for (const int size : mainIconSizes | std::views::drop(1))
-    icon.addFile(iconFile(size), QSize(size, size));
+  // Each image is read as the PNG it is. Left to guess the format, Qt's image reader would load
+  // every image-format plug-in installed (and the libraries behind them) to ask each whether
+  // it reads the file; and an icon built from files would ask the icon engine plug-ins, the
+  // SVG one among them.
+  QIcon icon;
+  for (const int size : mainIconSizes) {
+    QImageReader reader(iconFile(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
+  }
   return icon;
+}
+
+void setMainIconOnceShown(QWidget& window, std::chrono::milliseconds latest) {
+  window.winId();  // the native window, whose exposure is awaited
+  new MainIconOnceShown(*window.windowHandle(), latest);
 }
 
 }  // namespace app

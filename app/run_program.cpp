@@ -1,6 +1,5 @@
 #include "app/run_program.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <string>
@@ -75,10 +74,7 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
   }
 
   mainWindow->showMaximized();
-  // Reading the icon's images makes Qt load every image-format plug-in, a few milliseconds the
-  // user would wait for the window: the icon follows in the loop's first turn, and Qt passes it
-  // on to the window already shown.
-  QTimer::singleShot(0, application.get(), [] { QApplication::setWindowIcon(mainIcon()); });
+  setMainIconOnceShown(*mainWindow);
   messageGuard.startupDone();
   const int exitCode = QApplication::exec();
   mainWindow.reset();

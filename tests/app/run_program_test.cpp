@@ -76,12 +76,15 @@ TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
           say("separator[" + model.decimalSeparator() + "]");
           say(std::string("maximized[") + (shown->isMaximized() ? "yes" : "no") + "]");
           say("title[" + QApplication::applicationName().toStdString() + "]");
-          // The icon is set once the window is shown, in the loop's first turn.
-          QTimer::singleShot(0, shown, [shown] {
-            say(std::string("icon[") + (QApplication::windowIcon().isNull() ? "none" : "set") +
-                "]");
+          // The icon follows once the window is on the screen.
+          auto* poll = new QTimer(shown);
+          QObject::connect(poll, &QTimer::timeout, [shown, polls = 0]() mutable {
+            const bool set = !QApplication::windowIcon().isNull();
+            if (!set && ++polls < 2000) return;  // 10 s
+            say(std::string("icon[") + (set ? "set" : "none") + "]");
             shown->close();
           });
+          poll->start(5);
         });
         return window;
       })),
