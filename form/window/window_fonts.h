@@ -15,6 +15,8 @@ namespace window {
 // which "Liberation Sans" stands in for.
 QString requestedFace(std::string_view designedFace);
 
+// The font of `style`, in the requested face where it is installed, otherwise in the face
+// fontconfig chooses for it (its metric twin).
 QFont qtFont(const form::FontStyle& style);
 
 // Gives `widget` the font and, unless the font keeps the system's text colour, the font's colour

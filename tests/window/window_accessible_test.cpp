@@ -17,7 +17,8 @@ TEST_F(WindowTest, MainWindowIsAnnouncedAsAWindowWithItsTitle) {
 }
 
 // The designed faces are asked for by name; where they are missing, fontconfig's metric aliases
-// give their Liberation twins, which have the same widths. "System" has an explicit stand-in.
+// give their Liberation twins, which have the same widths, and the fonts name the face they are
+// drawn in. "System" has an explicit stand-in.
 TEST(WindowFonts, DesignedFacesOrTheirMetricTwins) {
   const struct {
     std::string_view designed;
@@ -34,13 +35,30 @@ TEST(WindowFonts, DesignedFacesOrTheirMetricTwins) {
     const auto* face = std::ranges::find(faces, style.face, [](const auto& f) { return f.designed; });
     ASSERT_NE(face, std::end(faces));
     const QFont font = window::qtFont(style);
-    EXPECT_EQ(font.family(), QString::fromLatin1(face->requested));
     const QString used = QFontInfo(font).family();
     EXPECT_TRUE(used == QLatin1StringView(face->requested) || used == QLatin1StringView(face->twin))
         << used.toStdString();
+    EXPECT_EQ(font.family(), used);
+    EXPECT_EQ(font.pixelSize(), style.pixelHeight);
+    EXPECT_EQ(font.bold(), style.bold);
+    EXPECT_EQ(font.italic(), style.italic);
+    EXPECT_EQ(font.underline(), style.underline);
     ++checked;
   }
   EXPECT_EQ(checked, 12);
+}
+
+// An installed face is the face drawn, in every style: the face a font names is asked for by
+// name, never replaced by a fixed stand-in. (Liberation Mono comes with the Liberation fonts.)
+TEST(WindowFonts, AnInstalledFaceIsUsedInEveryStyle) {
+  for (const bool italic : {false, true}) {
+    const form::FontStyle style{form::FontId::Field, "test", "Liberation Mono", 19, true, italic,
+                                false, std::nullopt};
+    const QFont font = window::qtFont(style);
+    EXPECT_EQ(font.family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(QFontInfo(font).italic(), italic);
+  }
 }
 
 }  // namespace
