@@ -8,26 +8,27 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+
+#include "platform/system.h"
 
 namespace app {
 
 std::string programFilePath(std::string_view fallback) {
-  // The link names the file that was actually executed, whatever the process was called.
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error && !executable.empty()) return executable.string();
-  return std::string(fallback);
+  std::string path = platform::programFilePath();
+  return path.empty() ? std::string(fallback) : path;
 }
 
 std::string programFileName(std::string_view path) {
-  const std::size_t slash = path.rfind('/');
-  return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  const std::size_t separator = path.find_last_of(platform::folderSeparators);
+  return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
 }
 
 QString applicationTitle(const QString& programFile) {
-  const QString fileName = programFile.mid(programFile.lastIndexOf(u'/') + 1);
+  qsizetype lastSeparator = -1;
+  for (const char separator : platform::folderSeparators)
+    lastSeparator = std::max(lastSeparator, programFile.lastIndexOf(QLatin1Char(separator)));
+  const QString fileName = programFile.mid(lastSeparator + 1);
   const QString name = fileName.left(fileName.indexOf(u'.'));
   if (name.isEmpty()) return name;
   // A first character outside the basic plane is two UTF-16 units; it stays whole.

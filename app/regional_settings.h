@@ -1,14 +1,12 @@
 #pragma once
 // The decimal separator of the user's regional settings: read at start-up, and read again
-// whenever the system announces changed settings.
-//
-// On Linux the regional settings are the locale environment: LC_ALL, else LC_NUMERIC, else LANG
-// (the first one set and non-empty).
+// whenever the system announces changed settings. Where the setting is kept and how the change
+// is announced is the system's (platform/desktop.h); the rule that makes it the separator is
+// the number texts' (numbers/decimal_separator.h).
 #include <functional>
 #include <string>
-#include <string_view>
 
-#include <QObject>
+#include "platform/desktop.h"
 
 namespace form {
 class FormModel;
@@ -16,38 +14,23 @@ class FormModel;
 
 namespace app {
 
-// Looks up an environment variable; returns nullptr when it is not set.
-using EnvironmentLookup = std::function<const char*(const char*)>;
+// The separator of the user's regional settings now.
+std::string userDecimalSeparator();
 
-// The name of the user's numeric locale ("de_DE.UTF-8", "C", ...), empty when none is set.
-// Reads the process environment when `lookup` is empty.
-std::string numericLocaleName(const EnvironmentLookup& lookup = {});
-
-// The decimal point of a locale name such as "de_DE.UTF-8", "de_CH", "fr" or "C", from the
-// toolkit's regional data, so that no locale needs to be generated on the machine. A name
-// that is not of the form language[_TERRITORY][.codeset][@modifier], or whose language the
-// data does not know, gives the full stop of the C locale.
-std::string localeDecimalPoint(std::string_view localeName);
-
-// The separator of the user's regional settings, read from `lookup` (the process environment
-// by default).
-std::string userDecimalSeparator(const EnvironmentLookup& lookup = {});
-
-// Installed as an event filter on the application object, it sees the announcement however
-// it arrives: sent to the application or to one of its windows. Texts already in the fields
-// keep their separator; every later reading and writing uses the new one.
-class DecimalSeparatorWatch : public QObject {
+// While it exists, every announcement of changed settings gives `model` the separator read
+// anew. Texts already in the fields keep their separator; every later reading and writing uses
+// the new one. Needs the application object.
+class DecimalSeparatorWatch {
  public:
   using SeparatorReader = std::function<std::string()>;
 
   // `readSeparator` defaults to userDecimalSeparator.
   explicit DecimalSeparatorWatch(form::FormModel& model, SeparatorReader readSeparator = {});
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   form::FormModel& model_;
   SeparatorReader readSeparator_;
+  platform::SettingsChangeNotice notice_;
 };
 
 }  // namespace app

@@ -7,9 +7,9 @@
 #include "app/error_report.h"
 #include "app/program_identity.h"
 #include "app/regional_settings.h"
-#include "app/session_end.h"
 #include "app/startup.h"
 #include "form/form_model.h"
+#include "platform/desktop.h"
 
 namespace app {
 namespace {
@@ -61,9 +61,10 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
     return 1;
   }
 
-  DecimalSeparatorWatch separatorWatch(*model);
-  application->installEventFilter(&separatorWatch);
-  const SessionEndWatch sessionEndWatch;
+  const DecimalSeparatorWatch separatorWatch(*model);
+  // The end of the session ends the program as a normal close does, asking nothing, an open
+  // error box included.
+  const platform::SessionEndNotice sessionEnd([] { QCoreApplication::exit(0); });
 
   std::unique_ptr<QWidget> mainWindow;
   try {

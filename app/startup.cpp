@@ -1,7 +1,5 @@
 #include "app/startup.h"
 
-#include <fpu_control.h>
-
 #include <QAccessible>
 #include <QApplication>
 #include <QString>
@@ -16,24 +14,22 @@
 #include <utility>
 
 #include "app/error_report.h"
+#include "platform/system.h"
 
 namespace app {
 
-// Bit 6 is reserved and reads as one.
+namespace x87 = platform::x87;
 static_assert(floatingPointControlWord ==
-              (_FPU_EXTENDED | _FPU_RC_NEAREST | _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM |
-               _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM | 0x40));
+              (x87::precision64Bits | x87::roundToNearest | x87::allExceptionsMasked |
+               x87::reservedBit));
 
 void applyFloatingPointSettings() {
   std::feclearexcept(FE_ALL_EXCEPT);
-  fpu_control_t controlWord = floatingPointControlWord;
-  _FPU_SETCW(controlWord);
+  platform::setX87ControlWord(floatingPointControlWord);
 }
 
 unsigned short currentFloatingPointControlWord() {
-  fpu_control_t controlWord = 0;
-  _FPU_GETCW(controlWord);
-  return static_cast<unsigned short>(controlWord);
+  return platform::x87ControlWord();
 }
 
 bool installGermanQtTexts(QCoreApplication& application, const QString& folder) {

@@ -1,7 +1,5 @@
 #include "fuzz/number_reference.h"
 
-#include <locale.h>
-
 #include <cstdlib>
 
 namespace fuzzcheck {
@@ -10,12 +8,6 @@ namespace {
 
 bool isDigit(char c) {
   return c >= '0' && c <= '9';
-}
-
-// The C locale as an object, so that the reference never depends on setlocale.
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
 }
 
 }  // namespace
@@ -72,7 +64,8 @@ bool nearestValueGuaranteed(const NumberText& number) {
 }
 
 long double referenceValue(const NumberText& number) {
-  return strtold_l(number.cNotation.c_str(), nullptr, cLocale());
+  // C notation without a decimal point reads alike in every locale.
+  return std::strtold(number.cNotation.c_str(), nullptr);
 }
 
 }  // namespace fuzzcheck

@@ -1,8 +1,8 @@
 #pragma once
 // An independent reading of a field's number text, written from the rules of the text format
 // and nothing else, to hold numbers::parseNumber against: which texts are numbers, and the decimal
-// value such a text stands for, handed to glibc's strtold (C locale), which rounds it
-// correctly whatever its length.
+// value such a text stands for, handed to the C library's strtold, which rounds it correctly
+// whatever its length.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +12,8 @@ namespace fuzzcheck {
 struct NumberText {
   // The text is a number by its form (its value may still lie beyond the extended range).
   bool wellFormed = false;
-  // The same number in C notation, "-0012.500e-7", for strtold; empty when not well formed.
+  // The same number in C notation as whole digits and a power of ten, "-0012500e-10", for
+  // strtold; empty when not well formed.
   std::string cNotation;
   // The digits that the reading accumulates, counted from the first non-zero one (zeros at the
   // end count: they are multiplied in like any other digit).
@@ -28,7 +29,7 @@ NumberText readNumberText(std::string_view text, std::string_view separator);
 // 19 significant digits, power of ten within 10^-27..10^27.
 bool nearestValueGuaranteed(const NumberText& number);
 
-// strtold of cNotation in the C locale, whatever the process locale.
+// strtold of cNotation; having no decimal point, it reads alike whatever the process locale.
 long double referenceValue(const NumberText& number);
 
 }  // namespace fuzzcheck

@@ -1,5 +1,5 @@
 // parseNumber on arbitrary texts, held against an independent reading of the text format and
-// glibc's correctly rounded strtold.
+// the C library's correctly rounded strtold.
 //
 // Input: one set-up byte, then the text.
 //   bit 0  decimal separator: 0 full stop, 1 comma

@@ -1,17 +1,16 @@
 // parseNumber: a field's text read as an 80-bit number, in two stages. The scan checks the
 // text's form and finds its parts without any floating-point arithmetic; the conversion then
 // builds the value from the parts, with the caller's floating-point settings set aside.
-#include <fpu_control.h>
-
 #include <cfenv>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "numbers/number_text.h"
+#include "platform/system.h"
 
 namespace numbers {
 namespace {
@@ -129,14 +128,11 @@ class QuietFloatingPoint {
  public:
   QuietFloatingPoint() {
     std::feholdexcept(&saved_);
-    fpu_control_t word;
-    _FPU_GETCW(word);
-    constexpr int precisionAndRounding = _FPU_EXTENDED | _FPU_RC_ZERO;
-    constexpr int allMasked =
-        _FPU_MASK_IM | _FPU_MASK_DM | _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    word = static_cast<fpu_control_t>((word & ~precisionAndRounding) | _FPU_EXTENDED |
-                                      _FPU_RC_NEAREST | allMasked);
-    _FPU_SETCW(word);
+    namespace x87 = platform::x87;
+    const auto keep = static_cast<unsigned short>(~(x87::precisionField | x87::roundingField));
+    platform::setX87ControlWord(
+        static_cast<unsigned short>((platform::x87ControlWord() & keep) | x87::precision64Bits |
+                                    x87::roundToNearest | x87::allExceptionsMasked));
     // The conversion reads the text only after this point, so no arithmetic on it can be
     // scheduled before the settings above are in force.
     __asm__ __volatile__("" ::: "memory");
@@ -170,15 +166,15 @@ constexpr std::int64_t maxAccumulatedDigits = 4900;
 constexpr std::int64_t smallestNonZeroPower = -(maxAccumulatedDigits + 4952);
 
 // 10^power for 0 <= power <= largestFinitePower, the nearest 80-bit value: up to 10^27 from the
-// table, above from the standard conversion of the text "1e<power>", which rounds correctly
-// (to nearest, ties to even) and does not depend on the locale. A reading beyond 10^27 is thus
-// two roundings away from the decimal number.
+// table, above from the C library's strtold of the text "1e<power>", which rounds correctly
+// (to nearest, ties to even, the rounding set above). A text without a decimal point reads
+// alike in every locale. (std::from_chars would serve as well where it is exact, but MinGW's
+// goes through double for long double.) A reading beyond 10^27 is thus two roundings away
+// from the decimal number.
 long double powerOfTen(std::int64_t power) {
   if (power <= largestExactPower) return exactPowersOfTen[power];
   const std::string text = "1e" + std::to_string(power);
-  long double result = 0.0L;
-  std::from_chars(text.data(), text.data() + text.size(), result);
-  return result;
+  return std::strtold(text.c_str(), nullptr);
 }
 
 // wholeNumber * 10^power for wholeNumber >= 1 below 10^4900. Infinite when the value is beyond

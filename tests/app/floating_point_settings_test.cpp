@@ -1,11 +1,12 @@
 #include "app/startup.h"
 
-#include <fpu_control.h>
 #include <gtest/gtest.h>
 
 #include <cfenv>
 #include <cmath>
 #include <ios>
+
+#include "platform/system.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ class FloatingPointSettings : public testing::Test {
   // Puts the unit into the state a careless library might leave it in: 53-bit precision,
   // rounding upwards, every fault flag pending (masks kept, so nothing traps here).
   static void spoilUnit() {
-    fpu_control_t controlWord = _FPU_DOUBLE | _FPU_RC_UP | _FPU_MASK_IM | _FPU_MASK_DM |
-                                _FPU_MASK_ZM | _FPU_MASK_OM | _FPU_MASK_UM | _FPU_MASK_PM;
-    _FPU_SETCW(controlWord);
+    // The processor's fields: 53-bit precision 0x0200, rounding upward 0x0800, all six masks.
+    platform::setX87ControlWord(0x0200 | 0x0800 | 0x003F);
     std::feraiseexcept(FE_ALL_EXCEPT);
   }
 
@@ -33,8 +33,8 @@ TEST_F(FloatingPointSettings, ControlWordIsExtendedNearestMasked) {
   app::applyFloatingPointSettings();
   const unsigned short word = app::currentFloatingPointControlWord();
   EXPECT_EQ(word, app::floatingPointControlWord);
-  EXPECT_EQ(word & _FPU_EXTENDED, _FPU_EXTENDED) << "precision control: 64-bit significand";
-  EXPECT_EQ(word & 0x0C00, _FPU_RC_NEAREST) << "rounding control: to nearest";
+  EXPECT_EQ(word & 0x0300, 0x0300) << "precision control: 64-bit significand";
+  EXPECT_EQ(word & 0x0C00, 0) << "rounding control: to nearest";
   EXPECT_EQ(word & 0x3F, 0x3F) << "every exception masked";
 }
 

@@ -1,5 +1,5 @@
-// The decimal separator of the user's regional settings: the decimal point of a locale name,
-// where the name comes from, and the announcement of changed settings.
+// The decimal separator of the user's regional settings on Linux: the decimal point of a locale
+// name, where the name comes from, and the announcement of changed settings.
 #include "app/regional_settings.h"
 
 #include <gtest/gtest.h>
@@ -10,17 +10,20 @@
 
 #include <cstdlib>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "form/form_model.h"
+#include "numbers/decimal_separator.h"
+#include "platform/linux/locale_environment.h"
 #include "test_application.h"
 
 namespace {
 
 using Environment = std::map<std::string, std::string>;
 
-app::EnvironmentLookup lookupIn(const Environment& environment) {
+platform::EnvironmentLookup lookupIn(const Environment& environment) {
   return [&environment](const char* name) -> const char* {
     const auto found = environment.find(name);
     return found == environment.end() ? nullptr : found->second.c_str();
@@ -44,7 +47,7 @@ TEST(UserDecimalSeparator, LcAllThenLcNumericThenLang) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.localeName);
-    EXPECT_EQ(app::numericLocaleName(lookupIn(c.environment)), c.localeName);
+    EXPECT_EQ(platform::numericLocaleName(lookupIn(c.environment)), c.localeName);
   }
 }
 
@@ -88,7 +91,7 @@ TEST(UserDecimalSeparator, DecimalPointOfALocaleName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(app::localeDecimalPoint(c.name), c.point);
+    EXPECT_EQ(platform::localeDecimalPoint(c.name), c.point);
   }
 }
 
@@ -109,7 +112,10 @@ TEST(UserDecimalSeparator, TheUsersSeparator) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.separator);
-    EXPECT_EQ(app::userDecimalSeparator(lookupIn(c.environment)), c.separator);
+    const platform::EnvironmentLookup lookup = lookupIn(c.environment);
+    EXPECT_EQ(numbers::decimalSeparatorFromSetting(
+                  platform::localeDecimalPoint(platform::numericLocaleName(lookup))),
+              c.separator);
   }
 }
 
@@ -151,11 +157,10 @@ TEST_F(DecimalSeparatorWatch, AnnouncementToApplicationOrWindowRereadsTheSeparat
   form::FormModel model(",");
   std::string setting = ".";
   int reads = 0;
-  app::DecimalSeparatorWatch watch(model, [&] {
+  auto watch = std::make_unique<app::DecimalSeparatorWatch>(model, [&] {
     ++reads;
     return setting;
   });
-  qApp->installEventFilter(&watch);
   QWidget window;
 
   announce(qApp);
@@ -176,9 +181,10 @@ TEST_F(DecimalSeparatorWatch, AnnouncementToApplicationOrWindowRereadsTheSeparat
   EXPECT_EQ(reads, readsBefore);
   EXPECT_EQ(model.decimalSeparator(), ",");
 
-  qApp->removeEventFilter(&watch);
+  watch.reset();
+  setting = ".";
   announce(qApp);
-  EXPECT_EQ(model.decimalSeparator(), ",") << "a removed watch reads nothing";
+  EXPECT_EQ(model.decimalSeparator(), ",") << "an ended watch reads nothing";
 }
 
 // With the default reader the separator is the one of the user's regional settings at the time
@@ -188,8 +194,7 @@ TEST_F(DecimalSeparatorWatch, DefaultReaderFollowsTheEnvironment) {
   const std::optional<std::string> savedLcAll =
       saved != nullptr ? std::optional(std::string(saved)) : std::nullopt;
   form::FormModel model("?");
-  app::DecimalSeparatorWatch watch(model);
-  qApp->installEventFilter(&watch);
+  const app::DecimalSeparatorWatch watch(model);
 
   ::setenv("LC_ALL", "de_DE.UTF-8", 1);
   announce(qApp);
@@ -198,7 +203,6 @@ TEST_F(DecimalSeparatorWatch, DefaultReaderFollowsTheEnvironment) {
   announce(qApp);
   EXPECT_EQ(model.decimalSeparator(), ".");
 
-  qApp->removeEventFilter(&watch);
   if (savedLcAll) {
     ::setenv("LC_ALL", savedLcAll->c_str(), 1);
   } else {

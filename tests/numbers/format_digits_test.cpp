@@ -1,8 +1,6 @@
 // The 18 significant digits behind every number text, seen through the formats: exact ties of
-// the 18 digits against integer arithmetic, the whole exponent range against glibc's printf
+// the 18 digits against integer arithmetic, the whole exponent range against the C library's printf
 // (which converts the exact binary value), and the values around every power of ten.
-#include <locale.h>
-
 #include <cfenv>
 #include <cfloat>
 #include <cmath>
@@ -16,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/c_notation.h"
 
 namespace {
 
@@ -41,15 +40,11 @@ std::string scientific(std::string digits, int exponentOfFirstDigit) {
 // significant digits in the scientific form. printf rounds the exact value once, the litres
 // text rounds its 18-digit string half away from zero; the two differ only when the digits
 // after the fifth are 4999999999999 and up, or an exact tie, which random 64-bit significands
-// do not hit. Run in the C locale, whatever the process locale says about the decimal point.
+// do not hit. Written in C notation, whatever the process locale says about the decimal point.
 std::string printfLitres(long double value) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  const locale_t previous = uselocale(cLocale);
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4Le", std::fabs(value));
-  uselocale(previous);
+  const std::string text = testsupport::printfInCNotation("%.4Le", std::fabs(value));
   std::string digits;
-  const char* c = text;
+  const char* c = text.c_str();
   for (; *c != 'e'; ++c)
     if (*c != '.') digits += *c;
   std::string litres = value < 0.0L ? "-" : "";
@@ -82,7 +77,6 @@ TEST(FormatDigits, LitresMatchPrintfOverTheWholeRange) {
 // The one-decimal text where the results of the calculator live, against printf's "%.1Lf"
 // (the same caveat about near-ties as above).
 TEST(FormatDigits, OneDecimalMatchesPrintfForEverydayMagnitudes) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
   std::mt19937_64 random{17U};
   // Below 10^9 the 18 digits reach at least eight places past the one shown.
   std::uniform_real_distribution<double> decades{-3.0, 9.0};
@@ -92,11 +86,7 @@ TEST(FormatDigits, OneDecimalMatchesPrintfForEverydayMagnitudes) {
     // Random low bits, so that the values are not all pow's neighbours.
     const long double value = std::ldexp(
         static_cast<long double>(bits(random) | (std::uint64_t{1} << 63)), std::ilogb(rough) - 63);
-    const locale_t previous = uselocale(cLocale);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.1Lf", value);
-    uselocale(previous);
-    std::string expected = text;
+    std::string expected = testsupport::printfInCNotation("%.1Lf", value);
     expected[expected.find('.')] = ',';
     ASSERT_EQ(formatOneDecimal(value, ","), expected) << static_cast<double>(value);
   }

@@ -1,7 +1,6 @@
 // Reading a text must leave the caller's floating-point state exactly as it was and must not
 // depend on it: the shell runs with overflow, division by zero and invalid operation trapping,
 // and any fault raised while reading would end the program instead of showing the message.
-#include <fpu_control.h>
 #include <xmmintrin.h>
 
 #include <array>
@@ -13,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -99,24 +99,22 @@ TEST_F(ParseNumberEnvironment, CallerSettingsNeitherChangeNorMatter) {
   std::vector<Outcome> expected;
   for (const std::string& text : texts()) expected.push_back(readQuietly(text));
 
-  constexpr fpu_control_t shellWord = 0x1332;
-  constexpr fpu_control_t doublePrecision = 0x027F;
-  constexpr fpu_control_t towardZero = 0x0F7F;
-  constexpr fpu_control_t upward = 0x0B7F;
-  for (const fpu_control_t word : {shellWord, doublePrecision, towardZero, upward}) {
+  constexpr unsigned short shellWord = 0x1332;
+  constexpr unsigned short doublePrecision = 0x027F;
+  constexpr unsigned short towardZero = 0x0F7F;
+  constexpr unsigned short upward = 0x0B7F;
+  for (const unsigned short word : {shellWord, doublePrecision, towardZero, upward}) {
     for (std::size_t i = 0; i < texts().size(); ++i) {
       std::fesetenv(FE_DFL_ENV);
       std::fesetround(word == upward ? FE_UPWARD : FE_TONEAREST);  // the SSE unit too
-      fpu_control_t set = word;
-      _FPU_SETCW(set);
-      fpu_control_t wordBefore = 0;  // as the unit holds it: a reserved bit reads as one
-      _FPU_GETCW(wordBefore);
+      platform::setX87ControlWord(word);
+      // As the unit holds it: a reserved bit reads as one.
+      const unsigned short wordBefore = platform::x87ControlWord();
       const unsigned int sseBefore = _mm_getcsr();
 
       const Outcome outcome = readQuietly(texts()[i]);
 
-      fpu_control_t wordAfter = 0;
-      _FPU_GETCW(wordAfter);
+      const unsigned short wordAfter = platform::x87ControlWord();
       const unsigned int sseAfter = _mm_getcsr();
       std::fesetenv(FE_DFL_ENV);
 

@@ -1,8 +1,6 @@
-// parseNumber against glibc's strtold, which rounds every decimal text correctly: for texts of
+// parseNumber against the C library's strtold, which rounds every decimal text correctly: for texts of
 // up to 19 significant digits with a power of ten within 10^-27..10^27 the reading must be the
 // nearest 80-bit value, bit for bit. Beyond that it may be off in the last places only.
-#include <locale.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/c_notation.h"
 
 namespace {
 
@@ -91,11 +90,6 @@ class TextGenerator {
   int maxPower_;
 };
 
-long double strtoldInCLocale(const std::string& text) {
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
-  return strtold_l(text.c_str(), nullptr, cLocale);
-}
-
 bool sameBits(long double a, long double b) {
   return std::memcmp(&a, &b, 10) == 0;
 }
@@ -114,7 +108,7 @@ TEST(ParseNumberAgainstStrtold, NearestValueForUpTo19DigitsAndPowersWithin27) {
     TextGenerator generator{separator == "," ? 20240501U : 7U, -27, 27};
     for (int i = 0; i < textsPerSeparator; ++i) {
       const RandomText text = generator.next(separator);
-      const long double expected = strtoldInCLocale(text.plain);
+      const long double expected = testsupport::strtoldInCNotation(text.plain);
       const long double value = numbers::parseNumber(text.field, separator);
       if (!sameBits(value, expected) && ++mismatches <= 10) {
         ADD_FAILURE() << "\"" << text.field << "\" read " << std::hexfloat
@@ -134,7 +128,7 @@ TEST(ParseNumberAgainstStrtold, CloseForPowersAcrossTheWholeRange) {
   long double worst = 0.0L;
   for (int i = 0; i < 20000; ++i) {
     const RandomText text = generator.next(",");
-    const long double expected = strtoldInCLocale(text.plain);
+    const long double expected = testsupport::strtoldInCNotation(text.plain);
     if (std::isinf(expected)) {
       EXPECT_THROW(numbers::parseNumber(text.field, ","), numbers::ConversionError) << text.field;
       continue;

@@ -1,0 +1,46 @@
+#pragma once
+// The desktop side of the operating system (see system.h): the user's regional settings and the
+// announcements the system makes to a running program. Needs the toolkit's application object.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+// The user's decimal-separator setting as the system keeps it, UTF-8; nullopt when it cannot be
+// read. Which of its characters count is the caller's rule.
+std::optional<std::string> decimalSeparatorSetting();
+
+// While it exists, `onChange` runs on the program's thread each time the system announces
+// changed settings (the regional settings or any other), after the thread has taken up the
+// user's current regional settings, so that decimalSeparatorSetting() reads the new one.
+class SettingsChangeNotice {
+ public:
+  explicit SettingsChangeNotice(std::function<void()> onChange);
+  ~SettingsChangeNotice();
+  SettingsChangeNotice(const SettingsChangeNotice&) = delete;
+  SettingsChangeNotice& operator=(const SettingsChangeNotice&) = delete;
+
+  class Watch;
+
+ private:
+  std::unique_ptr<Watch> watch_;
+};
+
+// While it exists, `onEnd` runs on the program's thread when the user's desktop session ends
+// (logout, shutdown), also while an error box runs its own loop. `onEnd` ends the program.
+class SessionEndNotice {
+ public:
+  explicit SessionEndNotice(std::function<void()> onEnd);
+  ~SessionEndNotice();
+  SessionEndNotice(const SessionEndNotice&) = delete;
+  SessionEndNotice& operator=(const SessionEndNotice&) = delete;
+
+  class Watch;
+
+ private:
+  std::unique_ptr<Watch> watch_;
+};
+
+}  // namespace platform
