@@ -2,6 +2,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 #include <QtGlobal>
@@ -30,6 +32,11 @@ void applyFloatingPointSettings() {
 
 unsigned short currentFloatingPointControlWord() {
   return platform::x87ControlWord();
+}
+
+QString qtTranslationsFolder() {
+  const QString bundled = QStringLiteral(":/qt-translations");
+  return QDir(bundled).exists() ? bundled : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
 bool installGermanQtTexts(QCoreApplication& application, const QString& folder) {

@@ -3,7 +3,6 @@
 // runs with, Qt's own texts in German, the early link to assistive technology, and the
 // last-resort report of an error that ends the program before its window runs (the program
 // cannot start, so it says why and ends with exit code 1).
-#include <QLibraryInfo>
 #include <QString>
 
 #include <string>
@@ -36,11 +35,15 @@ unsigned short currentFloatingPointControlWord();
 // Qt's own texts (the context menus of fields and lists, the scroll bars' menus) are German, like
 // every other text of the window, whatever the user's locale.
 //
-// Loads Qt's German translation of its own strings from `folder` (Qt's translations folder
-// unless told otherwise) and installs it in `application`. Returns false, leaving Qt's English
-// texts, when the file is missing there.
+// Where Qt's translations of its own strings are: in the program's resources where the program
+// brings them along (the Windows build, which links Qt in), else Qt's installed translations.
+QString qtTranslationsFolder();
+
+// Loads Qt's German translation of its own strings from `folder` (qtTranslationsFolder() unless
+// told otherwise) and installs it in `application`. Returns false, leaving Qt's English texts,
+// when the file is missing there.
 bool installGermanQtTexts(QCoreApplication& application,
-                          const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                          const QString& folder = qtTranslationsFolder());
 
 // ---- Assistive technology ----------------------------------------------------------------------
 

@@ -127,7 +127,7 @@ std::optional<NumberParts> scanNumber(std::string_view text, std::string_view se
 class QuietFloatingPoint {
  public:
   QuietFloatingPoint() {
-    std::feholdexcept(&saved_);
+    platform::holdFloatingPointExceptions(saved_);
     namespace x87 = platform::x87;
     const auto keep = static_cast<unsigned short>(~(x87::precisionField | x87::roundingField));
     platform::setX87ControlWord(
@@ -137,7 +137,7 @@ class QuietFloatingPoint {
     // scheduled before the settings above are in force.
     __asm__ __volatile__("" ::: "memory");
   }
-  ~QuietFloatingPoint() { std::fesetenv(&saved_); }
+  ~QuietFloatingPoint() { platform::restoreFloatingPointEnvironment(saved_); }
   QuietFloatingPoint(const QuietFloatingPoint&) = delete;
   QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
 
@@ -228,12 +228,16 @@ long double convert(const NumberParts& parts) {
   return parts.negative ? -magnitude : magnitude;
 }
 
-long double convertQuietly(const NumberParts& parts) {
+// The value, or nullopt when it lies beyond the range. The range is judged with the settings
+// still set aside as well: comparing a denormal value raises the denormal-operand flag.
+std::optional<long double> convertQuietly(const NumberParts& parts) {
   const QuietFloatingPoint quiet;
   long double value = convert(parts);
-  // The value must be complete before the destructor restores the caller's settings: the
-  // optimiser does not know that the arithmetic depends on them.
-  __asm__ __volatile__("" : "+m"(value));
+  bool beyondRange = std::isinf(value);
+  // Both must be complete before the destructor restores the caller's settings: the optimiser
+  // does not know that the arithmetic depends on them.
+  __asm__ __volatile__("" : "+m"(value), "+m"(beyondRange));
+  if (beyondRange) return std::nullopt;
   return value;
 }
 
@@ -242,9 +246,9 @@ long double convertQuietly(const NumberParts& parts) {
 long double parseNumber(std::string_view text, std::string_view separator) {
   const std::optional<NumberParts> parts = scanNumber(text, separator);
   if (!parts) throw ConversionError(text);
-  const long double value = convertQuietly(*parts);
-  if (std::isinf(value)) throw ConversionError(text);
-  return value;
+  const std::optional<long double> value = convertQuietly(*parts);
+  if (!value) throw ConversionError(text);
+  return *value;
 }
 
 }  // namespace numbers

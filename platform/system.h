@@ -6,6 +6,7 @@
 // system.h is the part without a window: the floating-point unit and the program file.
 // desktop.h is the part that needs the toolkit's application object: the regional settings
 // and the system's announcements.
+#include <cfenv>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,13 @@ namespace platform {
 // The control word of the calling thread: precision, rounding and which exceptions are masked.
 unsigned short x87ControlWord();
 void setX87ControlWord(unsigned short word);
+
+// The whole floating-point environment of the calling thread, both units (x87 and SSE):
+// holdFloatingPointExceptions saves it into `saved`, then clears every exception flag and masks
+// every exception; restoreFloatingPointEnvironment puts back what `saved` holds, the flags
+// included. (The C library's feholdexcept and fesetenv, where they do all of this.)
+void holdFloatingPointExceptions(std::fenv_t& saved);
+void restoreFloatingPointEnvironment(const std::fenv_t& saved);
 
 // The fields of the control word, the same on every system (they are the processor's).
 namespace x87 {
@@ -45,5 +53,10 @@ std::string programFilePath();
 
 // The characters that separate folders in such a path.
 extern const std::string_view folderSeparators;
+
+// ---- Standard streams -----------------------------------------------------------------------
+// Makes standard input, output and error pass their bytes unchanged: no line end becomes "\r\n"
+// and no byte ends the input early. The tools' output is compared byte for byte across systems.
+void keepStandardStreamBytes();
 
 }  // namespace platform

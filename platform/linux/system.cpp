@@ -1,5 +1,5 @@
-// Linux (glibc): the floating-point unit through glibc's control-word macros, the program file
-// through /proc.
+// Linux (glibc): the floating-point unit through glibc's control-word macros and environment
+// functions, the program file through /proc.
 #include "platform/system.h"
 
 #include <fpu_control.h>
@@ -20,6 +20,14 @@ void setX87ControlWord(unsigned short word) {
   _FPU_SETCW(value);
 }
 
+void holdFloatingPointExceptions(std::fenv_t& saved) {
+  std::feholdexcept(&saved);
+}
+
+void restoreFloatingPointEnvironment(const std::fenv_t& saved) {
+  std::fesetenv(&saved);
+}
+
 std::string programFilePath() {
   // The link names the file that was actually executed, whatever the process was called.
   std::error_code error;
@@ -28,5 +36,8 @@ std::string programFilePath() {
 }
 
 const std::string_view folderSeparators = "/";
+
+// POSIX streams never change a byte.
+void keepStandardStreamBytes() {}
 
 }  // namespace platform

@@ -1,10 +1,14 @@
-// Windows: the floating-point unit through the x87 instructions themselves (the C runtime's
-// _control87 speaks in portable mask bits of its own), the program file through the module's
-// own file name.
+// Windows: the floating-point unit through the processor's instructions themselves (the C
+// runtime's _control87 speaks in portable mask bits of its own), the program file through the
+// module's own file name.
 #include "platform/system.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdio>
 #include <string>
 
 namespace platform {
@@ -17,6 +21,30 @@ unsigned short x87ControlWord() {
 
 void setX87ControlWord(unsigned short word) {
   __asm__ __volatile__("fldcw %0" : : "m"(word));
+}
+
+// MinGW-w64's fesetenv leaves the SSE unit's flags as they are, so both units are saved and
+// restored here with the processor's own instructions, into the fields of MinGW's fenv_t:
+// the x87 environment (28 bytes, as fnstenv writes it) followed by the MXCSR register.
+static_assert(offsetof(std::fenv_t, __mxcsr) == 28);
+
+namespace {
+constexpr unsigned int sseFlags = 0x003F;
+constexpr unsigned int sseMasks = 0x1F80;
+}  // namespace
+
+void holdFloatingPointExceptions(std::fenv_t& saved) {
+  // fnstenv also masks every x87 exception.
+  __asm__ __volatile__("fnstenv %0" : "=m"(saved));
+  __asm__ __volatile__("fnclex");
+  __asm__ __volatile__("stmxcsr %0" : "=m"(saved.__mxcsr));
+  unsigned int held = (saved.__mxcsr | sseMasks) & ~sseFlags;
+  __asm__ __volatile__("ldmxcsr %0" : : "m"(held));
+}
+
+void restoreFloatingPointEnvironment(const std::fenv_t& saved) {
+  __asm__ __volatile__("fldenv %0" : : "m"(saved));
+  __asm__ __volatile__("ldmxcsr %0" : : "m"(saved.__mxcsr));
 }
 
 std::string programFilePath() {
@@ -41,5 +69,11 @@ std::string programFilePath() {
 
 // Windows accepts both in a path; the system itself writes the backslash.
 const std::string_view folderSeparators = "\\/";
+
+// The C runtime opens them in text mode, which writes "\n" as "\r\n" and reads Ctrl+Z as the
+// end of the input.
+void keepStandardStreamBytes() {
+  for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
+}
 
 }  // namespace platform

@@ -13,7 +13,11 @@ inline mpq_class exact(long double v) {
   int exponent = 0;
   const long double significand = std::frexp(v, &exponent);  // |significand| in [0.5, 1)
   const auto scaled = static_cast<std::uint64_t>(std::ldexp(std::fabs(significand), 64));
-  mpq_class q{mpz_class{static_cast<unsigned long>(scaled)}};
+  // In two halves: GMP takes unsigned long, which has 32 bits on Windows.
+  mpz_class whole{static_cast<unsigned long>(scaled >> 32)};
+  whole <<= 32;
+  whole += static_cast<unsigned long>(scaled & 0xFFFF'FFFFU);
+  mpq_class q{whole};
   const int shift = exponent - 64;
   if (shift >= 0) {
     mpq_mul_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(shift));

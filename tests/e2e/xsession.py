@@ -136,9 +136,10 @@ class VirtualDesktop:
 
     # --- programs -------------------------------------------------------------------------
 
-    def start(self, program, **env):
-        """Starts `program` on this desktop; `env` adds environment variables."""
-        process = subprocess.Popen([program], env={**self.env, **env},
+    def start(self, *command, **env):
+        """Starts `command` (a program and its arguments) on this desktop; `env` adds
+        environment variables."""
+        process = subprocess.Popen(list(command), env={**self.env, **env},
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         self.processes.append(process)
         return process

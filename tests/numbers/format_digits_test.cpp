@@ -108,10 +108,11 @@ TEST(FormatDigits, ExactTiesOfTheEighteenDigitsRoundToEven) {
 }
 
 // Every power of ten of the range and its two neighbours read as that power: the neighbours'
-// 18 digits round to it, nines carrying into the next exponent.
+// 18 digits round to it, nines carrying into the next exponent. The powers are the nearest
+// 80-bit values, from strtold (powl is a few units off on some systems).
 TEST(FormatDigits, AroundPowersOfTen) {
   for (int p = -4931; p <= 4932; ++p) {
-    const long double power = std::pow(10.0L, static_cast<long double>(p));
+    const long double power = testsupport::strtoldInCNotation("1e" + std::to_string(p));
     ASSERT_TRUE(power >= LDBL_MIN && std::isfinite(power)) << p;
     const std::string zeros(static_cast<std::size_t>(std::max(p, 0)), '0');
     const std::string big = "1E" + std::to_string(p);

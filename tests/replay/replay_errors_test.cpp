@@ -92,9 +92,11 @@ TEST(FormReplayBinary, ExitsNonZeroOnABadLine) {
 }
 
 TEST(FormReplayBinary, ExitsNonZeroOnAMissingFile) {
-  const std::string command =
-      std::string("'") + QUOZMAR_FORM_REPLAY + "' /nonexistent/cases.jsonl > /dev/null 2>&1";
-  EXPECT_NE(std::system(command.c_str()), 0);
+  const replay::testing::ProcessResult run =
+      replay::testing::runFormReplayOnFile("/nonexistent/cases.jsonl");
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.err.find("cases.jsonl"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "");
 }
 
 // A click that fails is reported in the result; it does not end the case or the replay.

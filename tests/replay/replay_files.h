@@ -17,6 +17,9 @@ enum class Input { Argument, StandardInput };
 // standard input.
 ProcessResult runFormReplay(const std::string& input, Input how);
 
+// Runs the binary on the file `path`, given as its argument, which need not exist.
+ProcessResult runFormReplayOnFile(const std::string& path);
+
 std::string readFile(const std::string& path);
 
 }  // namespace replay::testing

@@ -3,15 +3,18 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/system.h"
 #include "tools/form_replay/replay.h"
 
 int main(int argc, char** argv) {
+  // The same bytes on every system, so that outputs compare as they are.
+  platform::keepStandardStreamBytes();
   if (argc > 2) {
     std::cerr << "usage: form-replay [cases.jsonl]\n";
     return 2;
   }
   if (argc == 2) {
-    std::ifstream file(argv[1]);
+    std::ifstream file(argv[1], std::ios::binary);
     if (!file) {
       std::cerr << "form-replay: cannot open " << argv[1] << '\n';
       return 2;
