@@ -10,6 +10,7 @@
 #include <string>
 
 #include "numbers/number_text.h"
+#include "numbers/quiet_floating_point.h"
 
 namespace numbers {
 namespace {
@@ -138,6 +139,7 @@ std::string nonFiniteText(long double value) {
 }
 
 std::string formatNumber(long double value, FormatParameters format, std::string_view separator) {
+  const QuietFloatingPoint quiet;
   if (!std::isfinite(value)) return nonFiniteText(value);
   const bool negative = std::signbit(value);
   const CutDigits number = cutDigits(std::fabs(value), format);

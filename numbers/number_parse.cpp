@@ -1,7 +1,6 @@
 // parseNumber: a field's text read as an 80-bit number, in two stages. The scan checks the
 // text's form and finds its parts without any floating-point arithmetic; the conversion then
 // builds the value from the parts, with the caller's floating-point settings set aside.
-#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -10,7 +9,7 @@
 #include <string>
 
 #include "numbers/number_text.h"
-#include "platform/system.h"
+#include "numbers/quiet_floating_point.h"
 
 namespace numbers {
 namespace {
@@ -118,32 +117,6 @@ std::optional<NumberParts> scanNumber(std::string_view text, std::string_view se
 }
 
 // ---- Stage 2: the value of the parts ---------------------------------------------------------
-
-// Reading a number never raises a floating-point error and leaves the caller's settings and
-// flags as they were: the shell runs with invalid operation, division by zero and overflow
-// unmasked, which an overflowing text must not trip, and a caller's other rounding or precision
-// must not change what a text reads as. The destructor restores the saved environment, flags
-// included, so whatever the conversion raised is forgotten.
-class QuietFloatingPoint {
- public:
-  QuietFloatingPoint() {
-    platform::holdFloatingPointExceptions(saved_);
-    namespace x87 = platform::x87;
-    const auto keep = static_cast<unsigned short>(~(x87::precisionField | x87::roundingField));
-    platform::setX87ControlWord(
-        static_cast<unsigned short>((platform::x87ControlWord() & keep) | x87::precision64Bits |
-                                    x87::roundToNearest | x87::allExceptionsMasked));
-    // The conversion reads the text only after this point, so no arithmetic on it can be
-    // scheduled before the settings above are in force.
-    __asm__ __volatile__("" ::: "memory");
-  }
-  ~QuietFloatingPoint() { platform::restoreFloatingPointEnvironment(saved_); }
-  QuietFloatingPoint(const QuietFloatingPoint&) = delete;
-  QuietFloatingPoint& operator=(const QuietFloatingPoint&) = delete;
-
- private:
-  std::fenv_t saved_{};
-};
 
 // 10^0 .. 10^27: 5^27 < 2^64, so each of them is exact in 80 bits.
 constexpr long double exactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,

@@ -34,7 +34,8 @@ long double parseNumber(std::string_view text, std::string_view separator);
 // "%.1f", "%.0f" and the litres text (precision 5, no decimals), by the 18-digit procedure:
 // half away from zero on the 18 significant digits, never "-0". Never fail. The value is meant
 // to be finite (the arithmetic turns every overflow and invalid operation into an error
-// first); should one not be, the text is "INF", "-INF" or "NAN".
+// first); should one not be, the text is "INF", "-INF" or "NAN". Never raise a floating-point
+// error, and leave the floating-point environment as they found it.
 std::string formatOneDecimal(long double value, std::string_view separator);
 std::string formatNoDecimals(long double value, std::string_view separator);
 std::string formatLitres(long double value, std::string_view separator);

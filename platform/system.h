@@ -16,6 +16,10 @@ namespace platform {
 // The control word of the calling thread: precision, rounding and which exceptions are masked.
 unsigned short x87ControlWord();
 void setX87ControlWord(unsigned short word);
+// The x87 status word (its low six bits are the exception flags) and the SSE unit's MXCSR
+// register (flags, masks and rounding), as the processor holds them.
+unsigned short x87StatusWord();
+unsigned int sseControlStatus();
 
 // The whole floating-point environment of the calling thread, both units (x87 and SSE):
 // holdFloatingPointExceptions saves it into `saved`, then clears every exception flag and masks

@@ -1,4 +1,5 @@
 // Writing numbers: the one-decimal, whole-number and litres texts.
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "platform/system.h"
 
 namespace {
 
@@ -143,6 +145,34 @@ TEST(FormatNumber, OneDecimalTextReadsBack) {
           << static_cast<double>(value);
     }
   }
+}
+
+
+// Writing a number leaves both floating-point units as it found them: no flag raised, the
+// control words unchanged, whatever the value (ordinary, a tie, huge, tiny, denormal) and
+// whichever C library the formats rest on.
+TEST(FormatNumber, LeavesTheFloatingPointStateAsItWas) {
+  const long double values[] = {20.8L, 2.5L, 0.05L, 123456.0L, 1e4000L, LDBL_MAX, LDBL_MIN,
+                                0x1p-16400L, -0x1p-16445L, 0.0L};
+  std::fenv_t saved;
+  std::fegetenv(&saved);
+  for (const long double value : values) {
+    std::feclearexcept(FE_ALL_EXCEPT);
+    const unsigned short controlBefore = platform::x87ControlWord();
+    const unsigned int sseBefore = platform::sseControlStatus();
+    formatOneDecimal(value, ",");
+    formatNoDecimals(value, ",");
+    formatLitres(value, ",");
+    // Read before anything else runs: the test's own messages compute with doubles.
+    const unsigned short flags = platform::x87StatusWord() & 0x3F;
+    const unsigned short controlAfter = platform::x87ControlWord();
+    const unsigned int sseAfter = platform::sseControlStatus();
+    SCOPED_TRACE(static_cast<double>(value));
+    EXPECT_EQ(flags, 0) << "x87 flags";
+    EXPECT_EQ(controlAfter, controlBefore);
+    EXPECT_EQ(sseAfter, sseBefore) << "SSE flags and settings";
+  }
+  std::fesetenv(&saved);
 }
 
 }  // namespace
