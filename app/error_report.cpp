@@ -21,15 +21,16 @@ namespace app {
 
 namespace {
 
-// A message quotes the field's text, which may be of any length. A line too wide for the screen
-// is shown cut, its beginning and its end kept (the end says what went wrong), so the box stays
-// on the screen with its button reachable.
-QString fittedLine(const QString& line, const QFontMetrics& metrics, int widest) {
-  if (metrics.horizontalAdvance(line) <= widest) return line;
+// A message quotes the field's text, which may be of any length. The box wraps its text at the
+// blanks; only a run without a blank that is wider than the screen could show is cut, its
+// beginning and its end kept (the end says what went wrong), so that the box stays on the
+// screen with its button reachable and shows everything else whole.
+QString fittedRun(const QString& run, const QFontMetrics& metrics, int widest) {
+  if (metrics.horizontalAdvance(run) <= widest) return run;
   const int tailWidth = widest * 2 / 3;
-  QString head = metrics.elidedText(line, Qt::ElideRight, widest - tailWidth);
+  QString head = metrics.elidedText(run, Qt::ElideRight, widest - tailWidth);
   head.chop(1);  // its ellipsis; the tail brings one
-  return head + metrics.elidedText(line, Qt::ElideLeft, tailWidth);
+  return head + metrics.elidedText(run, Qt::ElideLeft, tailWidth);
 }
 
 QString fittedToScreen(const QString& text, const QMessageBox& box) {
@@ -38,7 +39,12 @@ QString fittedToScreen(const QString& text, const QMessageBox& box) {
   const int widest = std::max(300, screen->availableGeometry().width() * 3 / 4);
   const QFontMetrics metrics(box.font());
   QStringList lines = text.split(QLatin1Char('\n'));
-  for (QString& line : lines) line = fittedLine(line, metrics, widest);
+  for (QString& line : lines) {
+    // Split and joined at every blank, so that double blanks stay as they are.
+    QStringList runs = line.split(QLatin1Char(' '));
+    for (QString& run : runs) run = fittedRun(run, metrics, widest);
+    line = runs.join(QLatin1Char(' '));
+  }
   return lines.join(QLatin1Char('\n'));
 }
 
