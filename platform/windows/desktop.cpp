@@ -3,6 +3,7 @@
 // user logs off or Windows shuts down. Qt hands each such message to the native event filters
 // of the application before it handles it itself.
 #include "platform/desktop.h"
+#include "platform/windows/utf8.h"
 
 #include <windows.h>
 
@@ -14,13 +15,6 @@
 
 namespace platform {
 namespace {
-
-std::string utf8(const wchar_t* text, int length) {
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string result(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text, length, result.data(), bytes, nullptr, nullptr);
-  return result;
-}
 
 // Calls `onMessage` for every Windows message `accepts` picks, and lets Qt handle it as well.
 class MessageWatch : public QAbstractNativeEventFilter {
@@ -62,7 +56,7 @@ std::optional<std::string> decimalSeparatorSetting() {
   wchar_t setting[16] = {};
   const int length = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, setting, 16);
   if (length <= 0) return std::nullopt;
-  return utf8(setting, length - 1);
+  return utf8(std::wstring_view(setting, static_cast<std::size_t>(length - 1)));
 }
 
 class SettingsChangeNotice::Watch : public MessageWatch {

@@ -2,6 +2,7 @@
 // runtime's _control87 speaks in portable mask bits of its own), the program file through the
 // module's own file name.
 #include "platform/system.h"
+#include "platform/windows/utf8.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -59,12 +60,7 @@ std::string programFilePath() {
     }
     path.resize(path.size() * 2);
   }
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()),
-                                        nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, path.data(), static_cast<int>(path.size()), utf8.data(), bytes,
-                      nullptr, nullptr);
-  return utf8;
+  return utf8(path);
 }
 
 // Windows accepts both in a path; the system itself writes the backslash.
