@@ -13,7 +13,8 @@ std::string userDecimalSeparator() {
 
 DecimalSeparatorWatch::DecimalSeparatorWatch(form::FormModel& model, SeparatorReader readSeparator)
     : model_(model),
-      readSeparator_(readSeparator ? std::move(readSeparator) : SeparatorReader{userDecimalSeparator}),
+      readSeparator_(readSeparator ? std::move(readSeparator)
+                                   : SeparatorReader{userDecimalSeparator}),
       notice_([this] { model_.setDecimalSeparator(readSeparator_()); }) {}
 
 }  // namespace app

@@ -21,9 +21,8 @@
 namespace app {
 
 namespace x87 = platform::x87;
-static_assert(floatingPointControlWord ==
-              (x87::precision64Bits | x87::roundToNearest | x87::allExceptionsMasked |
-               x87::reservedBit));
+static_assert(floatingPointControlWord == (x87::precision64Bits | x87::roundToNearest |
+                                           x87::allExceptionsMasked | x87::reservedBit));
 
 void applyFloatingPointSettings() {
   std::feclearexcept(FE_ALL_EXCEPT);

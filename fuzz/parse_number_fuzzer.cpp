@@ -22,10 +22,10 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/number_text.h"
 #include "fuzz/floating_point_state.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -147,13 +147,12 @@ TEST(FormatNumber, OneDecimalTextReadsBack) {
   }
 }
 
-
 // Writing a number leaves both floating-point units as it found them: no flag raised, the
 // control words unchanged, whatever the value (ordinary, a tie, huge, tiny, denormal) and
 // whichever C library the formats rest on.
 TEST(FormatNumber, LeavesTheFloatingPointStateAsItWas) {
-  const long double values[] = {20.8L, 2.5L, 0.05L, 123456.0L, 1e4000L, LDBL_MAX, LDBL_MIN,
-                                0x1p-16400L, -0x1p-16445L, 0.0L};
+  const long double values[] = {20.8L,    2.5L,     0.05L,       123456.0L,    1e4000L,
+                                LDBL_MAX, LDBL_MIN, 0x1p-16400L, -0x1p-16445L, 0.0L};
   std::fenv_t saved;
   std::fegetenv(&saved);
   for (const long double value : values) {

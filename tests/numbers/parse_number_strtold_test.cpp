@@ -1,5 +1,5 @@
-// parseNumber against the C library's strtold, which rounds every decimal text correctly: for texts of
-// up to 19 significant digits with a power of ten within 10^-27..10^27 the reading must be the
+// parseNumber against the C library's strtold, which rounds every decimal text correctly: for texts
+// of up to 19 significant digits with a power of ten within 10^-27..10^27 the reading must be the
 // nearest 80-bit value, bit for bit. Beyond that it may be off in the last places only.
 #include <cmath>
 #include <cstdlib>

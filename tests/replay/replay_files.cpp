@@ -46,8 +46,8 @@ ProcessResult runFormReplay(const std::string& input, Input how) {
   const std::filesystem::path dir = testsupport::makeScratchDirectory("form-replay");
   const std::filesystem::path in = dir / "cases.jsonl";
   writeFile(in, input);
-  const ProcessResult result = how == Input::Argument ? run(dir, {in.string()}, {})
-                                                      : run(dir, {}, in);
+  const ProcessResult result =
+      how == Input::Argument ? run(dir, {in.string()}, {}) : run(dir, {}, in);
   std::filesystem::remove_all(dir);
   return result;
 }

@@ -24,8 +24,8 @@ void setUserDecimalSeparator(const wchar_t* separator) {
 
 void announceChangedSettings() {
   DWORD_PTR result = 0;
-  SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0,
-                      reinterpret_cast<LPARAM>(L"intl"), SMTO_ABORTIFHUNG, 5000, &result);
+  SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                      SMTO_ABORTIFHUNG, 5000, &result);
   QCoreApplication::processEvents();
 }
 
