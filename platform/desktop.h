@@ -29,7 +29,9 @@ class SettingsChangeNotice {
 };
 
 // While it exists, `onEnd` runs on the program's thread when the user's desktop session ends
-// (logout, shutdown), also while an error box runs its own loop. `onEnd` ends the program.
+// (logout, shutdown), also while an error box runs its own loop. `onEnd` ends the program's
+// event loop with exit code 0; where the system ends the process as soon as it has told it
+// (Windows), the process ends right after `onEnd`, with exit code 0.
 class SessionEndNotice {
  public:
   explicit SessionEndNotice(std::function<void()> onEnd);

@@ -73,9 +73,16 @@ SettingsChangeNotice::SettingsChangeNotice(std::function<void()> onChange)
     : watch_(std::make_unique<Watch>(std::move(onChange))) {}
 SettingsChangeNotice::~SettingsChangeNotice() = default;
 
+// Windows ends the process as soon as the program has answered WM_ENDSESSION, whatever its
+// event loop was about to do: so the program ends here, right after `onEnd`, with the exit code
+// of a normal end.
 class SessionEndNotice::Watch : public MessageWatch {
  public:
-  explicit Watch(std::function<void()> onEnd) : MessageWatch(isSessionEnd, std::move(onEnd)) {}
+  explicit Watch(std::function<void()> onEnd)
+      : MessageWatch(isSessionEnd, [onEnd = std::move(onEnd)] {
+          onEnd();
+          ExitProcess(0);
+        }) {}
 };
 
 SessionEndNotice::SessionEndNotice(std::function<void()> onEnd)

@@ -3,6 +3,9 @@
 
     program_test.py imports_only_system_libraries PROGRAM OBJDUMP
     program_test.py starts_and_closes PROGRAM
+    program_test.py error_box_has_the_title_of_the_program_file PROGRAM
+    program_test.py ends_with_the_session PROGRAM
+    program_test.py ends_with_the_session_while_a_box_is_open PROGRAM
 
 Exit code 0: passed; 77: skipped (Wine or a tool of the virtual desktop is missing); anything
 else: failed. Wine runs in the prefix that WINEPREFIX names (the test preset sets it).
@@ -50,28 +53,105 @@ def imports_only_system_libraries(program, objdump):
     return 0
 
 
-def starts_and_closes(program):
-    """Starts the program, sees its main window "QUOZMAR" mapped, closes it with Alt+F4 and
-    expects exit code 0."""
+def missing_tools():
     missing = xsession.missing_tools() + [t for t in ("wine",) if shutil.which(t) is None]
     if missing:
         print("SKIP: missing " + ", ".join(missing))
+    return missing
+
+
+def start_and_activate(desktop, program):
+    """Starts the program and waits for its main window, active."""
+    process = desktop.start("wine", program)
+    window = desktop.wait_for_window("QUOZMAR", timeout=90)
+    desktop.xdotool("windowactivate", "--sync", str(window))
+    wait_until(lambda: desktop.active_window() == window, 20, "the window to be active")
+    return process
+
+
+def open_error_box(desktop, title):
+    """Types letters into the first field, which has the focus, then goes with Tab to
+    "Berechnen" (17 fields and "Abbruch" lie between) and presses it with Space: the box
+    reporting the field's text opens, captioned with the application title."""
+    desktop.xdotool("type", "--delay", "40", "abc")
+    desktop.key(*["Tab"] * 18, "space")
+    return desktop.wait_for_window(title, timeout=30)
+
+
+def expect_end(process, code, after):
+    try:
+        ended = process.wait(60)
+    except subprocess.TimeoutExpired:
+        raise AssertionError(f"the program did not end after {after}")
+    check(ended == code, f"exit code {ended} after {after}, expected {code}; "
+                         f"stderr: {process.stderr.read()}")
+
+
+def starts_and_closes(program):
+    """Starts the program, sees its main window "QUOZMAR" mapped, closes it with Alt+F4 and
+    expects exit code 0."""
+    if missing_tools():
         return xsession.SKIP
     with VirtualDesktop() as desktop:
-        process = desktop.start("wine", program)
-        window = desktop.wait_for_window("QUOZMAR", timeout=90)
-        desktop.xdotool("windowactivate", "--sync", str(window))
-        wait_until(lambda: desktop.active_window() == window, 20, "the window to be active")
+        process = start_and_activate(desktop, program)
         desktop.key("alt+F4")
-        try:
-            code = process.wait(60)
-        except subprocess.TimeoutExpired:
-            raise AssertionError("the program did not end after Alt+F4")
-        check(code == 0, f"exit code {code}, expected 0; stderr: {process.stderr.read()}")
+        expect_end(process, 0, "Alt+F4")
     return 0
 
 
-SCENARIOS = {f.__name__: f for f in (imports_only_system_libraries, starts_and_closes)}
+def error_box_has_the_title_of_the_program_file(program):
+    """The error box is captioned with the title derived from the program file's name, the main
+    window keeps "QUOZMAR": FILLPLAN.EXE gives "Fillplan", fill.old.exe gives "fill"."""
+    if missing_tools():
+        return xsession.SKIP
+    for name, title in (("FILLPLAN.EXE", "Fillplan"), ("fill.old.exe", "fill")):
+        with VirtualDesktop() as desktop:
+            copy = os.path.join(desktop.workdir, name)
+            shutil.copy(program, copy)
+            process = start_and_activate(desktop, copy)
+            box = open_error_box(desktop, title)
+            desktop.xdotool("windowactivate", "--sync", str(box))
+            desktop.key("Return")  # "OK"
+            wait_until(lambda: not desktop.windows_named(title), 20, "the box to close")
+            check(desktop.windows_named("QUOZMAR"), "the main window is gone")
+            desktop.key("alt+F4")
+            expect_end(process, 0, "Alt+F4")
+    return 0
+
+
+def end_session(desktop):
+    """What Windows does when the user logs off: every program is told, then ended."""
+    subprocess.run(["wineboot", "--end-session"], env=desktop.env, timeout=120,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def ends_with_the_session(program):
+    """The end of the Windows session ends the program at once, asking nothing, exit code 0."""
+    if missing_tools():
+        return xsession.SKIP
+    with VirtualDesktop() as desktop:
+        process = start_and_activate(desktop, program)
+        end_session(desktop)
+        expect_end(process, 0, "the end of the session")
+    return 0
+
+
+def ends_with_the_session_while_a_box_is_open(program):
+    """An open error box does not hold the program up when the session ends."""
+    if missing_tools():
+        return xsession.SKIP
+    with VirtualDesktop() as desktop:
+        process = start_and_activate(desktop, program)
+        open_error_box(desktop, "Quozmar")
+        end_session(desktop)
+        expect_end(process, 0, "the end of the session with an open box")
+    return 0
+
+
+SCENARIOS = {f.__name__: f for f in (imports_only_system_libraries, starts_and_closes,
+                                     error_box_has_the_title_of_the_program_file,
+                                     ends_with_the_session,
+                                     ends_with_the_session_while_a_box_is_open)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in SCENARIOS:
