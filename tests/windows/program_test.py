@@ -60,8 +60,24 @@ def missing_tools():
     return missing
 
 
+def own_wine_prefix(desktop):
+    """Gives the test a Wine prefix of its own: Wine shows every window of a prefix on the
+    display of the prefix's first window, which may belong to another test. Its server and
+    services start here, with nothing to hold on to, and are ended with the desktop."""
+    prefix = os.path.join(desktop.workdir, "wineprefix")
+    os.mkdir(prefix)
+    desktop.env["WINEPREFIX"] = prefix
+    # Ended last, after the programs, as the desktop ends its processes in reverse order.
+    desktop.processes.insert(0, subprocess.Popen(
+        ["wineserver", "--foreground", "--persistent"], env=desktop.env,
+        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    subprocess.run(["wineboot", "--init"], env=desktop.env, timeout=300,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
 def start_and_activate(desktop, program):
-    """Starts the program and waits for its main window, active."""
+    """Starts the program in a Wine prefix of its own and waits for its main window, active."""
+    own_wine_prefix(desktop)
     process = desktop.start("wine", program)
     window = desktop.wait_for_window("QUOZMAR", timeout=90)
     desktop.xdotool("windowactivate", "--sync", str(window))
