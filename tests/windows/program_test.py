@@ -2,6 +2,7 @@
 """The Windows program QUOZMAR.exe, as built, under Wine.
 
     program_test.py imports_only_system_libraries PROGRAM OBJDUMP
+    program_test.py carries_icon_version_and_manifest PROGRAM VERSION
     program_test.py starts_and_closes PROGRAM
     program_test.py error_box_has_the_title_of_the_program_file PROGRAM
     program_test.py ends_with_the_session PROGRAM
@@ -50,6 +51,45 @@ def imports_only_system_libraries(program, objdump):
                if name.lower() not in system and not name.lower().startswith("api-ms-win-")]
     check(not foreign, f"libraries that must be shipped beside the program: {foreign}")
     print("imports:", " ".join(imported))
+    return 0
+
+
+def resource(program, kind, raw=True):
+    """The program file's resource of the given type, as icoutils' wrestool extracts it."""
+    return subprocess.run(["wrestool", "-x", f"--type={kind}", *(["--raw"] if raw else []),
+                           program], capture_output=True, check=True).stdout
+
+
+def carries_icon_version_and_manifest(program, version):
+    """What Windows shows of the file before it runs: its icon in every size Windows draws
+    (16 to 256 px), a German version resource with the program's version, and a manifest for
+    the system's common controls and sharp drawing at any display scale."""
+    if shutil.which("wrestool") is None:
+        print("SKIP: missing wrestool (icoutils)")
+        return xsession.SKIP
+    icon = resource(program, 14, raw=False)  # the icon group, as an .ico file
+    count = int.from_bytes(icon[4:6], "little")
+    sizes = sorted(icon[6 + 16 * i] or 256 for i in range(count))
+    check(sizes == [16, 20, 24, 32, 40, 48, 64, 96, 128, 256], f"icon sizes {sizes}")
+
+    info = resource(program, 16)
+    text = info.decode("utf-16-le", errors="replace")
+    for name, value in (("ProductName", "QUOZMAR"), ("ProductVersion", version),
+                        ("FileVersion", version), ("OriginalFilename", "QUOZMAR.exe")):
+        check(f"{name}\0{value}\0" in text.replace("\0\0", "\0"),
+              f"the version resource lacks {name} {value}")
+    check(b"\x07\x04\xb0\x04" in info, "the version resource is not German (0x0407, Unicode)")
+    fixed = info.find(b"\xbd\x04\xef\xfe")  # VS_FIXEDFILEINFO
+    numbers = [int(n) for n in version.split(".")]
+    expected = (numbers[0] << 16 | numbers[1]).to_bytes(4, "little") + \
+        (numbers[2] << 16).to_bytes(4, "little")
+    check(fixed > 0 and info[fixed + 8:fixed + 16] == expected, "the file version numbers differ")
+
+    manifest = resource(program, 24).decode("utf-8")
+    for needed in ('name="Microsoft.Windows.Common-Controls" version="6.0.0.0"', "PerMonitorV2",
+                   'level="asInvoker"'):
+        check(needed in manifest, f"the manifest lacks {needed}")
+    print("icon sizes:", *sizes)
     return 0
 
 
@@ -164,12 +204,13 @@ def ends_with_the_session_while_a_box_is_open(program):
     return 0
 
 
-SCENARIOS = {f.__name__: f for f in (imports_only_system_libraries, starts_and_closes,
+SCENARIOS = {f.__name__: f for f in (imports_only_system_libraries,
+                                     carries_icon_version_and_manifest, starts_and_closes,
                                      error_box_has_the_title_of_the_program_file,
                                      ends_with_the_session,
                                      ends_with_the_session_while_a_box_is_open)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in SCENARIOS:
-        sys.exit(f"usage: {sys.argv[0]} {'|'.join(SCENARIOS)} PROGRAM [OBJDUMP]")
+        sys.exit(f"usage: {sys.argv[0]} {'|'.join(SCENARIOS)} PROGRAM [OBJDUMP|VERSION]")
     sys.exit(SCENARIOS[sys.argv[1]](*sys.argv[2:]))

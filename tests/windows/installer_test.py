@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""The Windows installer, as a user meets it, under Wine in a fresh Wine prefix.
+
+    installer_test.py SETUP ZIP VERSION
+
+Installs silently (/S), finds the program, its Start-menu entry and its entry in the list of
+installed programs, and the same files as in the portable archive ZIP; starts the installed program through the Start-menu entry, as a user with
+a decimal comma does, enters a text that is not a number and gets the error box, corrects the
+field and computes the fill plan of the initial contents, reads it back through the clipboard,
+closes the window; uninstalls silently and finds nothing of the program left.
+
+Exit code 0: passed; 77: skipped (Wine or a tool of the virtual desktop is missing); anything
+else: failed.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import zipfile
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "e2e"))
+import xsession  # noqa: E402
+from desktop_test import BUTTON2_BERECHNEN, EDIT7_OXYGEN_STAGE, EDIT8_NITROX_STAGE  # noqa: E402
+from program_test import check, expect_end, missing_tools, own_wine_prefix  # noqa: E402
+from xsession import VirtualDesktop, wait_until  # noqa: E402
+
+EDIT1_TARGET_O2 = (176, 136, 49, 30)
+EDIT9_HELIUM_STAGE = (400, 464, 57, 30)
+
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QUOZMAR"
+START_MENU_ENTRY = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\QUOZMAR.lnk"
+INSTALL_FOLDER = r"C:\Program Files\QUOZMAR"
+
+
+class Wine:
+    """The desktop's Wine prefix, seen from Linux and through Wine's own commands."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.drive_c = os.path.join(desktop.env["WINEPREFIX"], "drive_c")
+
+    def run(self, *command, timeout=120):
+        return subprocess.run(["wine", *command], env=self.desktop.env, capture_output=True,
+                              text=True, timeout=timeout)
+
+    def path(self, windows_path):
+        return os.path.join(self.drive_c, *windows_path[3:].split("\\"))
+
+    def registry(self, key):
+        """The values of a registry key, name -> text as `reg query` prints it; None without
+        the key."""
+        result = self.run("reg", "query", key)
+        if result.returncode != 0:
+            return None
+        values = {}
+        for line in result.stdout.splitlines():
+            parts = line.strip().split(None, 2)
+            if len(parts) == 3 and parts[1].startswith("REG_"):
+                values[parts[0]] = parts[2]
+        return values
+
+    def program_files(self):
+        """Every file or folder of the prefix whose name speaks of the program."""
+        return sorted(os.path.join(folder, name)
+                      for folder, folders, files in os.walk(self.drive_c)
+                      for name in folders + files if "quozmar" in name.lower())
+
+
+def install(wine, setup, portable, version):
+    result = wine.run(setup, "/S")
+    check(result.returncode == 0, f"the silent install ended with {result.returncode}")
+    folder = wine.path(INSTALL_FOLDER)
+    installed = {os.path.relpath(os.path.join(parent, name), folder).replace(os.sep, "/")
+                 for parent, _, files in os.walk(folder) for name in files}
+    check("Deinstallieren.exe" in installed, "no uninstaller")
+    # The installer and the portable archive hold the same files, the same bytes.
+    with zipfile.ZipFile(portable) as archive:
+        top = f"QUOZMAR-{version}/"
+        packed = {info.filename[len(top):]: info for info in archive.infolist()
+                  if info.filename.startswith(top) and not info.is_dir()}
+        check(set(packed) == installed - {"Deinstallieren.exe"},
+              f"installed {sorted(installed)}, in the archive {sorted(packed)}")
+        for name, info in packed.items():
+            with open(os.path.join(folder, name), "rb") as file:
+                check(archive.read(info) == file.read(), f"{name} differs from the archive's")
+    for name in ("QUOZMAR.exe", "LICENSE.txt", "NOTICE.txt", "THIRD-PARTY-NOTICES.txt",
+                 "Lizenzen/LGPL-3.txt", "Lizenzen/qt6-base.txt"):
+        check(name in installed, f"{name} not installed")
+    link = wine.path(START_MENU_ENTRY)
+    check(os.path.isfile(link), "no Start-menu entry")
+    with open(link, "rb") as file:
+        target = file.read()
+    check("QUOZMAR.exe".encode("utf-16-le") in target or b"QUOZMAR.exe" in target,
+          "the Start-menu entry does not lead to QUOZMAR.exe")
+    entry = wine.registry(UNINSTALL_KEY)
+    check(entry is not None, "no entry in the list of installed programs")
+    expected = {"DisplayName": "QUOZMAR", "DisplayVersion": version, "Publisher": "QUOZMAR",
+                "DisplayIcon": f'"{INSTALL_FOLDER}\\QUOZMAR.exe",0',
+                "InstallLocation": INSTALL_FOLDER}
+    for name, value in expected.items():
+        check(entry.get(name) == value, f"{name} is {entry.get(name)!r}, expected {value!r}")
+    size_kib = int(entry.get("EstimatedSize", "0"), 16)
+    exe_kib = os.path.getsize(wine.path(INSTALL_FOLDER + r"\QUOZMAR.exe")) // 1024
+    check(exe_kib <= size_kib < 2 * exe_kib, f"EstimatedSize {size_kib} KiB for a {exe_kib} KiB program")
+    check(entry.get("QuietUninstallString", "").endswith(" /S"), "no silent uninstall command")
+    return entry
+
+
+class InstalledProgram:
+    """The program started from the Start menu; its window's client area starts at `origin`."""
+
+    def __init__(self, desktop, wine):
+        self.desktop = desktop
+        # `start /wait` returns the exit code of the program the entry starts.
+        self.process = desktop.start("wine", "start", "/wait", START_MENU_ENTRY)
+        self.window = desktop.wait_for_window("QUOZMAR", timeout=90)
+        desktop.xdotool("windowactivate", "--sync", str(self.window))
+        wait_until(lambda: desktop.active_window() == self.window, 20, "the window to be active")
+        self.origin = desktop.geometry(self.window)[:2]
+
+    def click(self, rect):
+        x, y, width, height = rect
+        self.desktop.click(self.origin[0] + x + width // 2, self.origin[1] + y + height // 2)
+
+    def replace_text(self, rect, text):
+        self.click(rect)
+        self.desktop.key("ctrl+a")
+        self.desktop.xdotool("type", "--delay", "40", text)
+
+    def text_of(self, rect):
+        """A field's text, read as a person would: select it all and copy it."""
+        self.click(rect)
+        self.desktop.key("ctrl+a", "ctrl+c")
+        return clipboard(self.desktop)
+
+
+def clipboard(desktop):
+    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=desktop.env,
+                            capture_output=True, text=True, timeout=20)
+    return result.stdout if result.returncode == 0 else None
+
+
+def error_box_then_fill_plan(desktop, program):
+    """A text that is not a number: the box names it, has a single "OK", and the program goes
+    on; corrected, the initial contents give their fill plan."""
+    program.replace_text(EDIT1_TARGET_O2, "4O")  # the letter O for a zero
+    program.click(BUTTON2_BERECHNEN)
+    box = desktop.wait_for_window("Quozmar", timeout=30)
+    desktop.xdotool("windowactivate", "--sync", str(box))
+    # Windows copies a message box's caption, text and buttons with Ctrl+C.
+    desktop.key("ctrl+c")
+    copied = wait_until(lambda: clipboard(desktop), 10, "the box's text on the clipboard")
+    lines = [line.strip() for line in copied.splitlines() if line.strip().strip("-")]
+    check(lines == ["Quozmar", "'4O' ist kein gültiger Gleitkommawert.", "OK"],
+          f"the box shows {lines}")
+    desktop.key("Return")
+    wait_until(lambda: not desktop.windows_named("Quozmar"), 20, "the box to close")
+    check(desktop.windows_named("QUOZMAR"), "the main window is gone after OK")
+
+    program.replace_text(EDIT1_TARGET_O2, "40")
+    program.click(BUTTON2_BERECHNEN)
+    plan = {"Edit7": (EDIT7_OXYGEN_STAGE, "98,6"), "Edit9": (EDIT9_HELIUM_STAGE, "98,6"),
+            "Edit8": (EDIT8_NITROX_STAGE, "200,0")}
+    for name, (rect, expected) in plan.items():
+        text = wait_until(lambda rect=rect: program.text_of(rect) or None, 10, f"{name}'s text")
+        check(text == expected, f"{name} shows {text!r}, expected {expected!r}")
+
+
+def uninstall(wine, entry):
+    command = entry["QuietUninstallString"]
+    uninstaller, _, arguments = command[1:].partition('" ')
+    result = wine.run(uninstaller, *arguments.split())
+    check(result.returncode == 0, f"the silent uninstall ended with {result.returncode}")
+    # The uninstaller runs on from a copy of itself, so that it can remove its own file.
+    wait_until(lambda: not os.path.exists(wine.path(INSTALL_FOLDER)), 60,
+               "the program folder to be removed")
+    check(not wine.program_files(), f"left behind: {wine.program_files()}")
+    check(wine.registry(UNINSTALL_KEY) is None, "the entry in the list of installed programs is left")
+
+
+def main(setup, portable, version):
+    if missing_tools():
+        return xsession.SKIP
+    if shutil.which("xclip") is None:
+        print("SKIP: missing xclip")
+        return xsession.SKIP
+    with VirtualDesktop() as desktop:
+        own_wine_prefix(desktop)
+        wine = Wine(desktop)
+        # A user whose regional settings have a decimal comma, as in Germany.
+        wine.run("reg", "add", r"HKCU\Control Panel\International", "/v", "sDecimal", "/d", ",",
+                 "/f")
+        entry = install(wine, setup, portable, version)
+        program = InstalledProgram(desktop, wine)
+        error_box_then_fill_plan(desktop, program)
+        desktop.key("alt+F4")
+        expect_end(program.process, 0, "Alt+F4")
+        uninstall(wine, entry)
+    print("installer: passed")
+    return 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(f"usage: {sys.argv[0]} SETUP ZIP VERSION")
+    sys.exit(main(*sys.argv[1:]))
