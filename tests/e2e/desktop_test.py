@@ -26,7 +26,9 @@ from xsession import VirtualDesktop, wait_until  # noqa: E402
 # Content coordinates of the controls the tests use (the window's layout, unscrolled).
 BUTTON1_ABBRUCH = (544, 296, 97, 57)
 BUTTON2_BERECHNEN = (664, 296, 113, 97)
+EDIT1_TARGET_O2 = (176, 136, 49, 30)
 EDIT7_OXYGEN_STAGE = (400, 424, 57, 30)
+EDIT9_HELIUM_STAGE = (400, 464, 57, 30)
 EDIT8_NITROX_STAGE = (400, 504, 57, 30)
 EDIT12_OXYGEN_ADDED = (520, 432, 49, 24)
 EDIT13_NITROX_ADDED = (520, 512, 49, 24)

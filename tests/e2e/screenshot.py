@@ -14,12 +14,10 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import xsession  # noqa: E402
-from desktop_test import (BUTTON1_ABBRUCH, BUTTON2_BERECHNEN, EDIT8_NITROX_STAGE,  # noqa: E402
-                          MainWindow, end_of)
+from desktop_test import (BUTTON1_ABBRUCH, BUTTON2_BERECHNEN, EDIT1_TARGET_O2,  # noqa: E402
+                          EDIT8_NITROX_STAGE, MainWindow, end_of)
 from xsession import VirtualDesktop, wait_until  # noqa: E402
 
-
-EDIT1_TARGET_O2 = (176, 136, 49, 30)
 
 # The colours of a common dark KDE scheme, as kdeglobals holds them.
 DARK_KDEGLOBALS = """[Colors:Button]
@@ -51,12 +49,18 @@ def dark_kde_session(desktop):
             "XDG_CONFIG_HOME": config}
 
 
-def main(program, output, picture="light"):
+def start_linux_program(desktop, program, picture):
+    env = dark_kde_session(desktop) if picture == "dark" else {}
+    return desktop.start(program, LC_ALL="de_DE.UTF-8", **env)
+
+
+def main(program, output, picture="light", start=start_linux_program):
+    """`start` starts the program on the desktop, with a decimal comma, in the colours the
+    picture asks for."""
     if xsession.missing_tools():
         sys.exit("missing: " + ", ".join(xsession.missing_tools()) + " (run scripts/install-deps)")
     with VirtualDesktop(800, 600) as desktop:
-        env = dark_kde_session(desktop) if picture == "dark" else {}
-        process = desktop.start(program, LC_ALL="de_DE.UTF-8", **env)
+        process = start(desktop, program, picture)
         window = MainWindow(desktop, process)
         window.click(BUTTON2_BERECHNEN)
         wait_until(lambda: window.field_has_text(EDIT8_NITROX_STAGE), 10, "the fill plan")

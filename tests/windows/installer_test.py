@@ -22,12 +22,10 @@ import zipfile
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "e2e"))
 import xsession  # noqa: E402
-from desktop_test import BUTTON2_BERECHNEN, EDIT7_OXYGEN_STAGE, EDIT8_NITROX_STAGE  # noqa: E402
+from desktop_test import (BUTTON2_BERECHNEN, EDIT1_TARGET_O2, EDIT7_OXYGEN_STAGE,  # noqa: E402
+                          EDIT8_NITROX_STAGE, EDIT9_HELIUM_STAGE)
 from program_test import check, expect_end, missing_tools, own_wine_prefix  # noqa: E402
 from xsession import VirtualDesktop, wait_until  # noqa: E402
-
-EDIT1_TARGET_O2 = (176, 136, 49, 30)
-EDIT9_HELIUM_STAGE = (400, 464, 57, 30)
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QUOZMAR"
 START_MENU_ENTRY = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\QUOZMAR.lnk"

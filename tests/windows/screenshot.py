@@ -1,0 +1,36 @@
+#!/usr/bin/env python3
+"""Takes the pictures of the Windows program under Wine that stand beside the Linux ones: the
+window after "Berechnen" and the German context menu of a field.
+
+    screenshot.py QUOZMAR.exe OUTPUT.png [light | context-menu]
+
+Each picture in a fresh Wine prefix of a user with a decimal comma, whose fonts Times New
+Roman and Arial are the Liberation faces of the same metrics.
+"""
+
+import os
+import sys
+
+here = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(here, "..", "e2e"))
+import screenshot  # noqa: E402
+from program_test import own_wine_prefix  # noqa: E402
+
+
+def start_windows_program(desktop, program, picture):
+    if picture not in ("light", "context-menu"):
+        sys.exit(f"no {picture} picture of the Windows program")
+    own_wine_prefix(desktop)
+
+    def reg_add(key, name, value):
+        desktop.tool("wine", "reg", "add", key, "/v", name, "/d", value, "/f")
+
+    reg_add(r"HKCU\Control Panel\International", "sDecimal", ",")
+    for face, twin in (("Times New Roman", "Liberation Serif"), ("Arial", "Liberation Sans")):
+        reg_add(r"HKCU\Software\Wine\Fonts\Replacements", face, twin)
+    return desktop.start("wine", program)
+
+
+if __name__ == "__main__":
+    screenshot.main(os.path.abspath(sys.argv[1]), sys.argv[2], *sys.argv[3:4],
+                    start=start_windows_program)
