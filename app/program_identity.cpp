@@ -1,12 +1,7 @@
 #include "app/program_identity.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QImageReader>
 #include <QPixmap>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -42,34 +37,6 @@ QString iconFile(int size) {
   return QStringLiteral("%1/%2.png").arg(QLatin1StringView(mainIconResource)).arg(size);
 }
 
-// Sets the icon once: at the window's first exposure, or when `latest` has passed.
-class MainIconOnceShown : public QObject {
- public:
-  MainIconOnceShown(QWindow& window, std::chrono::milliseconds latest) : QObject(&window) {
-    window.installEventFilter(this);
-    QTimer::singleShot(window.isExposed() ? std::chrono::milliseconds(0) : latest, this,
-                       &MainIconOnceShown::setIcon);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    // Set in the next turn of the loop, after the window's first frame has been drawn.
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
-      QTimer::singleShot(0, this, &MainIconOnceShown::setIcon);
-    return false;
-  }
-
- private:
-  void setIcon() {
-    if (done_) return;
-    done_ = true;
-    QApplication::setWindowIcon(mainIcon());
-    deleteLater();
-  }
-
-  bool done_ = false;
-};
-
 }  // namespace
 
 QIcon mainIcon() {
@@ -84,11 +51,6 @@ QIcon mainIcon() {
     icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
-}
-
-void setMainIconOnceShown(QWidget& window, std::chrono::milliseconds latest) {
-  window.winId();  // the native window, whose exposure is awaited
-  new MainIconOnceShown(*window.windowHandle(), latest);
 }
 
 }  // namespace app

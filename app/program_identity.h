@@ -5,11 +5,8 @@
 #include <QString>
 
 #include <array>
-#include <chrono>
 #include <string>
 #include <string_view>
-
-class QWidget;
 
 namespace app {
 
@@ -36,13 +33,5 @@ inline constexpr std::array mainIconSizes{16, 24, 32, 48, 64, 128};
 
 // The icon from the program's resources, in every size it is drawn in.
 QIcon mainIcon();
-
-// Gives the program its icon once `window` (shown or about to be) is on the screen, or after
-// `latest` where the desktop keeps it off the screen (on another workspace, say).
-//
-// A window manager reads and scales the icons of a new window before it shows the window. Given
-// the icon a moment later, it shows the window at once and draws the icon then.
-void setMainIconOnceShown(QWidget& window,
-                          std::chrono::milliseconds latest = std::chrono::seconds(1));
 
 }  // namespace app

@@ -26,6 +26,10 @@ std::unique_ptr<ShellApplication> createApplication(int& argc, char** argv,
   QApplication::setApplicationName(title);
   // Lets a Wayland desktop match the window to the installed menu entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quozmar.Quozmar"));
+  // Before any window exists: the window manager takes a window's icon when it first maps the
+  // window, and an icon that comes later leaves the title bar and the taskbar button with the
+  // desktop's generic one until it is drawn again.
+  QApplication::setWindowIcon(mainIcon());
   return application;
 }
 
@@ -75,7 +79,6 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
   }
 
   mainWindow->showMaximized();
-  setMainIconOnceShown(*mainWindow);
   messageGuard.startupDone();
   const int exitCode = QApplication::exec();
   mainWindow.reset();

@@ -1,7 +1,8 @@
 // A bare Qt Widgets window of the calculator's make-up, the yardstick for its start-up time and
-// memory: the same controls of the same kinds at the same places, in the same fonts, on a
-// scroll area, shown maximized; but plain Qt widgets with their names as texts, and no form
-// model, no commands, no error report, no icon.
+// memory: the same controls of the same kinds at the same places, in the same fonts asked for by
+// the same names, on a scroll area, shown maximized with the program icon set before the show;
+// but plain Qt widgets with their names as texts, and no form model, no commands, no error
+// report.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,20 +15,11 @@
 #include <QScrollArea>
 #include <QStringList>
 
+#include "app/program_identity.h"
+#include "form/window/window_fonts.h"
 #include "form/window_layout.h"
 
 namespace {
-
-QFont fontOf(const form::FontStyle& style) {
-  const bool serif = style.face == "Times New Roman";
-  QFont font(serif ? QStringLiteral("Liberation Serif") : QStringLiteral("Liberation Sans"));
-  font.setStyleHint(serif ? QFont::Serif : QFont::SansSerif);
-  font.setPixelSize(style.pixelHeight);
-  font.setBold(style.bold);
-  font.setItalic(style.italic);
-  font.setUnderline(style.underline);
-  return font;
-}
 
 QWidget* plainWidget(const form::ControlLayout& layout, const QString& name, QWidget* parent) {
   switch (layout.kind) {
@@ -62,6 +54,7 @@ QWidget* plainWidget(const form::ControlLayout& layout, const QString& name, QWi
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  QApplication::setWindowIcon(app::mainIcon());
   QScrollArea window;
   window.setWindowTitle(QStringLiteral("bare window"));
   auto* content = new QWidget;
@@ -69,7 +62,7 @@ int main(int argc, char* argv[]) {
     const QString name =
         QString::fromUtf8(layout.name.data(), static_cast<qsizetype>(layout.name.size()));
     QWidget* widget = plainWidget(layout, name, content);
-    widget->setFont(fontOf(form::fontStyle(layout.font)));
+    widget->setFont(window::qtFont(form::fontStyle(layout.font)));
     widget->move(layout.x, layout.y);
     if (layout.width && layout.height)
       widget->resize(*layout.width, *layout.height);

@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QWidget>
-#include <QWindow>
 
-#include <chrono>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 
@@ -73,62 +66,6 @@ TEST(MainIcon, ReadsWithoutPlugins) {
   const std::string loaded = loadedLibraries();
   EXPECT_EQ(loaded.find("qsvgicon"), std::string::npos);
   EXPECT_EQ(loaded.find("/imageformats/"), std::string::npos);
-}
-
-bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
-  QElapsedTimer clock;
-  clock.start();
-  while (!condition()) {
-    if (clock.elapsed() > limit.count()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-  }
-  return true;
-}
-
-bool iconSet() {
-  return !QApplication::windowIcon().isNull();
-}
-
-// The application object, without the icon an earlier test of this process may have set.
-void withoutIcon() {
-  shelltest::testApplication();
-  QApplication::setWindowIcon(QIcon());
-}
-
-// The icon comes once the window is on the screen, after its first frame, long before the
-// latest time.
-TEST(MainIcon, IsSetOnceTheWindowIsShown) {
-  withoutIcon();
-  QWidget window;
-  window.show();
-  app::setMainIconOnceShown(window, std::chrono::minutes(1));
-  EXPECT_FALSE(iconSet());
-  ASSERT_TRUE(waitUntil(iconSet, std::chrono::seconds(10)));
-  EXPECT_TRUE(window.windowHandle()->isExposed());
-  EXPECT_EQ(window.windowIcon().availableSizes().size(),
-            static_cast<qsizetype>(app::mainIconSizes.size()));
-}
-
-TEST(MainIcon, IsSetOnceTheWindowIsShownWhenAskedBeforeTheShow) {
-  withoutIcon();
-  QWidget window;
-  app::setMainIconOnceShown(window, std::chrono::minutes(1));
-  QCoreApplication::processEvents();
-  EXPECT_FALSE(iconSet());
-  window.show();
-  ASSERT_TRUE(waitUntil(iconSet, std::chrono::seconds(10)));
-}
-
-// A window the desktop keeps off the screen gets its icon all the same, at the latest time.
-TEST(MainIcon, IsSetAtTheLatestTimeWhenTheWindowStaysOffTheScreen) {
-  withoutIcon();
-  QWidget window;
-  app::setMainIconOnceShown(window, std::chrono::milliseconds(300));
-  QElapsedTimer clock;
-  clock.start();
-  ASSERT_TRUE(waitUntil(iconSet, std::chrono::seconds(10)));
-  EXPECT_GE(clock.elapsed(), 250);
-  EXPECT_FALSE(window.windowHandle()->isExposed());
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <csignal>
 #include <cstdio>
@@ -16,9 +18,11 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
-#include "blend/errors.h"
+#include "app/program_identity.h"
 #include "app/regional_settings.h"
+#include "blend/errors.h"
 #include "form/form_model.h"
 #include "numbers/number_text.h"
 
@@ -76,15 +80,8 @@ TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
           say("separator[" + model.decimalSeparator() + "]");
           say(std::string("maximized[") + (shown->isMaximized() ? "yes" : "no") + "]");
           say("title[" + QApplication::applicationName().toStdString() + "]");
-          // The icon follows once the window is on the screen.
-          auto* poll = new QTimer(shown);
-          QObject::connect(poll, &QTimer::timeout, [shown, polls = 0]() mutable {
-            const bool set = !QApplication::windowIcon().isNull();
-            if (!set && ++polls < 2000) return;  // 10 s
-            say(std::string("icon[") + (set ? "set" : "none") + "]");
-            shown->close();
-          });
-          poll->start(5);
+          say(std::string("icon[") + (QApplication::windowIcon().isNull() ? "none" : "set") + "]");
+          shown->close();
         });
         return window;
       })),
@@ -93,18 +90,76 @@ TEST_F(RunProgram, NormalEndAfterTheWindowClosesIsExitCodeZero) {
                std::string("title\\[") + testTitle + "\\]", "icon\\[set\\]"}));
 }
 
+std::string commaList(const auto& numbers) {
+  std::string list;
+  for (const int number : numbers) list += (list.empty() ? "" : ",") + std::to_string(number);
+  return list;
+}
+
+// The sizes of the icon that `window` hands to the desktop, or "none".
+std::string iconSizes(const QWindow& window) {
+  std::vector<int> widths;
+  for (const QSize& size : window.icon().availableSizes()) widths.push_back(size.width());
+  return widths.empty() ? "none" : commaList(widths);
+}
+
+// Says which icon the main window has when it is first shown and when its first frame is
+// exposed, then closes the window.
+class FirstFrameIcon : public QObject {
+ public:
+  explicit FirstFrameIcon(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    QWindow* handle = window_.windowHandle();
+    if (watched == &window_ && event->type() == QEvent::Show && !shown_) {
+      shown_ = true;
+      say("icon at the first show[" + iconSizes(*handle) + "]");
+      handle->installEventFilter(this);
+    } else if (watched == handle && event->type() == QEvent::Expose && handle->isExposed() &&
+               !exposed_) {
+      exposed_ = true;
+      say("icon at the first frame[" + iconSizes(*handle) + "]");
+      QTimer::singleShot(0, &window_, &QWidget::close);
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool shown_ = false;
+  bool exposed_ = false;
+};
+
+// The taskbar button and the title bar show the program icon from the window's first frame,
+// never the desktop's generic one in between.
+TEST_F(RunProgram, TheMainWindowHasTheProgramIconFromItsFirstShow) {
+  const std::string sizes = commaList(app::mainIconSizes);
+  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, form::CommandRunner) {
+                auto window = std::make_unique<QWidget>();
+                new FirstFrameIcon(*window);
+                return window;
+              })),
+              testing::ExitedWithCode(0),
+              inOrder({"icon at the first show\\[" + sizes + "\\]",
+                       "icon at the first frame\\[" + sizes + "\\]"}));
+}
+
 // Qt's own texts (a field's context menu) are German when the window is created, whatever the
 // user's locale, as every other text of the window.
 TEST_F(RunProgram, QtsOwnTextsAreGermanWhenTheWindowIsCreated) {
   ::setenv("LC_ALL", "C", 1);
   ::setenv("LANGUAGE", "en", 1);
-  EXPECT_EXIT(std::exit(runWith([](form::FormModel&, form::CommandRunner) {
-                say("copy[" + QCoreApplication::translate("QLineEdit", "&Copy").toStdString() + "]");
-                auto window = std::make_unique<QWidget>();
-                QTimer::singleShot(0, window.get(), [shown = window.get()] { shown->close(); });
-                return window;
-              })),
-              testing::ExitedWithCode(0), "copy\\[&Kopieren\\]");
+  EXPECT_EXIT(
+      std::exit(runWith([](form::FormModel&, form::CommandRunner) {
+        say("copy[" + QCoreApplication::translate("QLineEdit", "&Copy").toStdString() + "]");
+        auto window = std::make_unique<QWidget>();
+        QTimer::singleShot(0, window.get(), [shown = window.get()] { shown->close(); });
+        return window;
+      })),
+      testing::ExitedWithCode(0), "copy\\[&Kopieren\\]");
 }
 
 TEST_F(RunProgram, ErrorWhileCreatingTheWindowIsReportedAndExitCodeIsOne) {
