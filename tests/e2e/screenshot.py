@@ -2,10 +2,11 @@
 """Takes the picture of the program for the README: the window on an 800 x 600 desktop, after
 "Berechnen" has computed the fill plan of its initial contents.
 
-    screenshot.py PROGRAM OUTPUT.png [light | dark | context-menu]
+    screenshot.py PROGRAM OUTPUT.png [light | dark | context-menu | error-box]
 
 "dark" takes it in a KDE session with a dark colour scheme (Qt's own platform theme reads it from
-kdeglobals); "context-menu" shows the menu of the target O2 field, opened by a right click.
+kdeglobals); "context-menu" shows the menu of the target O2 field, opened by a right click;
+"error-box" the box that reports a target O2 that is no number.
 """
 
 import os
@@ -69,12 +70,24 @@ def main(program, output, picture="light", start=start_linux_program):
             desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
                             "click", "3")
             time.sleep(1)
+        elif picture == "error-box":
+            window.click(EDIT1_TARGET_O2)
+            desktop.key("ctrl+a")
+            desktop.xdotool("type", "--delay", "40", "4O")  # the letter O for a zero
+            window.click(BUTTON2_BERECHNEN)
+            # The box is captioned with the title of the program file.
+            box = desktop.wait_for_window("Quozmar", timeout=30)
+            desktop.xdotool("windowactivate", "--sync", str(box))
+            time.sleep(1)
         else:
             # Move the pointer off the buttons so that none is drawn hovered.
             desktop.xdotool("mousemove", "--sync", "799", "599")
         desktop.screenshot().write_png(output)
         if picture == "context-menu":
             desktop.xdotool("key", "Escape")
+        elif picture == "error-box":
+            desktop.key("Return")  # "OK"
+            wait_until(lambda: not desktop.windows_named("Quozmar"), 20, "the box to close")
         window.click(BUTTON1_ABBRUCH)
         end_of(process)
 

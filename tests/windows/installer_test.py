@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The Windows installer, as a user meets it, under Wine in a fresh Wine prefix.
 
-    installer_test.py SETUP ZIP VERSION
+    installer_test.py SETUP ZIP VERSION all-users|current-user
 
-Installs silently (/S), finds the program, its Start-menu entry and its entry in the list of
+Installs silently (/S), for all users or (/CurrentUser) for the current user only, and finds the program, its Start-menu entry and its entry in the list of
 installed programs, and the same files as in the portable archive ZIP; starts the installed program through the Start-menu entry, as a user with
 a decimal comma does, enters a text that is not a number and gets the error box, corrects the
 field and computes the fill plan of the initial contents, reads it back through the clipboard,
@@ -27,9 +27,24 @@ from desktop_test import (BUTTON2_BERECHNEN, EDIT1_TARGET_O2, EDIT7_OXYGEN_STAGE
 from program_test import check, expect_end, missing_tools, own_wine_prefix  # noqa: E402
 from xsession import VirtualDesktop, wait_until  # noqa: E402
 
-UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\QUOZMAR"
-START_MENU_ENTRY = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\QUOZMAR.lnk"
-INSTALL_FOLDER = r"C:\Program Files\QUOZMAR"
+
+
+class InstallMode:
+    """Where an installation for all users, or for the current user only, puts its parts."""
+
+    def __init__(self, wine, name):
+        check(name in ("all-users", "current-user"), f"no install mode {name}")
+        all_users = name == "all-users"
+        self.options = [] if all_users else ["/CurrentUser"]
+        self.uninstall_key = ("HKLM" if all_users else "HKCU") + \
+            r"\Software\Microsoft\Windows\CurrentVersion\Uninstall\QUOZMAR"
+        if all_users:
+            self.folder = r"C:\Program Files\QUOZMAR"
+            start_menu = r"C:\ProgramData\Microsoft\Windows\Start Menu"
+        else:
+            self.folder = wine.expand("%LOCALAPPDATA%") + r"\Programs\QUOZMAR"
+            start_menu = wine.expand("%APPDATA%") + r"\Microsoft\Windows\Start Menu"
+        self.start_menu_entry = start_menu + r"\Programs\QUOZMAR.lnk"
 
 
 class Wine:
@@ -42,6 +57,10 @@ class Wine:
     def run(self, *command, timeout=120):
         return subprocess.run(["wine", *command], env=self.desktop.env, capture_output=True,
                               text=True, timeout=timeout)
+
+    def expand(self, text):
+        """`text` with the user's environment variables put in, as Windows sees them."""
+        return self.run("cmd", "/c", "echo", text).stdout.strip()
 
     def path(self, windows_path):
         return os.path.join(self.drive_c, *windows_path[3:].split("\\"))
@@ -66,10 +85,10 @@ class Wine:
                       for name in folders + files if "quozmar" in name.lower())
 
 
-def install(wine, setup, portable, version):
-    result = wine.run(setup, "/S")
+def install(wine, mode, setup, portable, version):
+    result = wine.run(setup, *mode.options, "/S")
     check(result.returncode == 0, f"the silent install ended with {result.returncode}")
-    folder = wine.path(INSTALL_FOLDER)
+    folder = wine.path(mode.folder)
     installed = {os.path.relpath(os.path.join(parent, name), folder).replace(os.sep, "/")
                  for parent, _, files in os.walk(folder) for name in files}
     check("Deinstallieren.exe" in installed, "no uninstaller")
@@ -86,21 +105,21 @@ def install(wine, setup, portable, version):
     for name in ("QUOZMAR.exe", "LICENSE.txt", "NOTICE.txt", "THIRD-PARTY-NOTICES.txt",
                  "Lizenzen/LGPL-3.txt", "Lizenzen/qt6-base.txt"):
         check(name in installed, f"{name} not installed")
-    link = wine.path(START_MENU_ENTRY)
+    link = wine.path(mode.start_menu_entry)
     check(os.path.isfile(link), "no Start-menu entry")
     with open(link, "rb") as file:
         target = file.read()
     check("QUOZMAR.exe".encode("utf-16-le") in target or b"QUOZMAR.exe" in target,
           "the Start-menu entry does not lead to QUOZMAR.exe")
-    entry = wine.registry(UNINSTALL_KEY)
+    entry = wine.registry(mode.uninstall_key)
     check(entry is not None, "no entry in the list of installed programs")
     expected = {"DisplayName": "QUOZMAR", "DisplayVersion": version, "Publisher": "QUOZMAR",
-                "DisplayIcon": f'"{INSTALL_FOLDER}\\QUOZMAR.exe",0',
-                "InstallLocation": INSTALL_FOLDER}
+                "DisplayIcon": f'"{mode.folder}\\QUOZMAR.exe",0',
+                "InstallLocation": mode.folder}
     for name, value in expected.items():
         check(entry.get(name) == value, f"{name} is {entry.get(name)!r}, expected {value!r}")
     size_kib = int(entry.get("EstimatedSize", "0"), 16)
-    exe_kib = os.path.getsize(wine.path(INSTALL_FOLDER + r"\QUOZMAR.exe")) // 1024
+    exe_kib = os.path.getsize(os.path.join(folder, "QUOZMAR.exe")) // 1024
     check(exe_kib <= size_kib < 2 * exe_kib, f"EstimatedSize {size_kib} KiB for a {exe_kib} KiB program")
     check(entry.get("QuietUninstallString", "").endswith(" /S"), "no silent uninstall command")
     return entry
@@ -109,10 +128,10 @@ def install(wine, setup, portable, version):
 class InstalledProgram:
     """The program started from the Start menu; its window's client area starts at `origin`."""
 
-    def __init__(self, desktop, wine):
+    def __init__(self, desktop, mode):
         self.desktop = desktop
         # `start /wait` returns the exit code of the program the entry starts.
-        self.process = desktop.start("wine", "start", "/wait", START_MENU_ENTRY)
+        self.process = desktop.start("wine", "start", "/wait", mode.start_menu_entry)
         self.window = desktop.wait_for_window("QUOZMAR", timeout=90)
         desktop.xdotool("windowactivate", "--sync", str(self.window))
         wait_until(lambda: desktop.active_window() == self.window, 20, "the window to be active")
@@ -166,19 +185,20 @@ def error_box_then_fill_plan(desktop, program):
         check(text == expected, f"{name} shows {text!r}, expected {expected!r}")
 
 
-def uninstall(wine, entry):
+def uninstall(wine, mode, entry):
     command = entry["QuietUninstallString"]
     uninstaller, _, arguments = command[1:].partition('" ')
     result = wine.run(uninstaller, *arguments.split())
     check(result.returncode == 0, f"the silent uninstall ended with {result.returncode}")
     # The uninstaller runs on from a copy of itself, so that it can remove its own file.
-    wait_until(lambda: not os.path.exists(wine.path(INSTALL_FOLDER)), 60,
+    wait_until(lambda: not os.path.exists(wine.path(mode.folder)), 60,
                "the program folder to be removed")
     check(not wine.program_files(), f"left behind: {wine.program_files()}")
-    check(wine.registry(UNINSTALL_KEY) is None, "the entry in the list of installed programs is left")
+    check(wine.registry(mode.uninstall_key) is None,
+          "the entry in the list of installed programs is left")
 
 
-def main(setup, portable, version):
+def main(setup, portable, version, mode_name):
     if missing_tools():
         return xsession.SKIP
     if shutil.which("xclip") is None:
@@ -190,17 +210,18 @@ def main(setup, portable, version):
         # A user whose regional settings have a decimal comma, as in Germany.
         wine.run("reg", "add", r"HKCU\Control Panel\International", "/v", "sDecimal", "/d", ",",
                  "/f")
-        entry = install(wine, setup, portable, version)
-        program = InstalledProgram(desktop, wine)
+        mode = InstallMode(wine, mode_name)
+        entry = install(wine, mode, setup, portable, version)
+        program = InstalledProgram(desktop, mode)
         error_box_then_fill_plan(desktop, program)
         desktop.key("alt+F4")
         expect_end(program.process, 0, "Alt+F4")
-        uninstall(wine, entry)
-    print("installer: passed")
+        uninstall(wine, mode, entry)
+    print(f"installer, {mode_name}: passed")
     return 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
-        sys.exit(f"usage: {sys.argv[0]} SETUP ZIP VERSION")
+    if len(sys.argv) != 5:
+        sys.exit(f"usage: {sys.argv[0]} SETUP ZIP VERSION all-users|current-user")
     sys.exit(main(*sys.argv[1:]))
