@@ -55,9 +55,9 @@ def start_linux_program(desktop, program, picture):
     return desktop.start(program, LC_ALL="de_DE.UTF-8", **env)
 
 
-def main(program, output, picture="light", start=start_linux_program):
+def main(program, output, picture="light", start=start_linux_program, box_title="quozmar"):
     """`start` starts the program on the desktop, with a decimal comma, in the colours the
-    picture asks for."""
+    picture asks for; its error box is captioned `box_title`, the title of the program file."""
     if xsession.missing_tools():
         sys.exit("missing: " + ", ".join(xsession.missing_tools()) + " (run scripts/install-deps)")
     with VirtualDesktop(800, 600) as desktop:
@@ -75,8 +75,7 @@ def main(program, output, picture="light", start=start_linux_program):
             desktop.key("ctrl+a")
             desktop.xdotool("type", "--delay", "40", "4O")  # the letter O for a zero
             window.click(BUTTON2_BERECHNEN)
-            # The box is captioned with the title of the program file.
-            box = desktop.wait_for_window("Quozmar", timeout=30)
+            box = desktop.wait_for_window(box_title, timeout=30)
             desktop.xdotool("windowactivate", "--sync", str(box))
             time.sleep(1)
         else:
@@ -87,7 +86,7 @@ def main(program, output, picture="light", start=start_linux_program):
             desktop.xdotool("key", "Escape")
         elif picture == "error-box":
             desktop.key("Return")  # "OK"
-            wait_until(lambda: not desktop.windows_named("Quozmar"), 20, "the box to close")
+            wait_until(lambda: not desktop.windows_named(box_title), 20, "the box to close")
         window.click(BUTTON1_ABBRUCH)
         end_of(process)
 

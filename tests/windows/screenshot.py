@@ -33,4 +33,4 @@ def start_windows_program(desktop, program, picture):
 
 if __name__ == "__main__":
     screenshot.main(os.path.abspath(sys.argv[1]), sys.argv[2], *sys.argv[3:4],
-                    start=start_windows_program)
+                    start=start_windows_program, box_title="Quozmar")
