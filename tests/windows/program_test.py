@@ -115,13 +115,18 @@ def own_wine_prefix(desktop):
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
+def activate(desktop, window):
+    """Makes `window` the active one, as a click on it would, and waits until it is: keys go
+    to the active window, and under Wine the activation may lag behind a closed box."""
+    desktop.xdotool("windowactivate", "--sync", str(window))
+    wait_until(lambda: desktop.active_window() == window, 20, "the window to be active")
+
+
 def start_and_activate(desktop, program):
     """Starts the program in a Wine prefix of its own and waits for its main window, active."""
     own_wine_prefix(desktop)
     process = desktop.start("wine", program)
-    window = desktop.wait_for_window("QUOZMAR", timeout=90)
-    desktop.xdotool("windowactivate", "--sync", str(window))
-    wait_until(lambda: desktop.active_window() == window, 20, "the window to be active")
+    activate(desktop, desktop.wait_for_window("QUOZMAR", timeout=90))
     return process
 
 
@@ -169,7 +174,9 @@ def error_box_has_the_title_of_the_program_file(program):
             desktop.xdotool("windowactivate", "--sync", str(box))
             desktop.key("Return")  # "OK"
             wait_until(lambda: not desktop.windows_named(title), 20, "the box to close")
-            check(desktop.windows_named("QUOZMAR"), "the main window is gone")
+            main_window = desktop.windows_named("QUOZMAR")
+            check(main_window, "the main window is gone")
+            activate(desktop, main_window[0])
             desktop.key("alt+F4")
             expect_end(process, 0, "Alt+F4")
     return 0
