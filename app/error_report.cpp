@@ -2,62 +2,19 @@
 
 #include <cxxabi.h>
 
-#include <QFontMetrics>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
-#include <QStringList>
-
-#include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <typeinfo>
 #include <utility>
 
+#include "app/stop_box.h"
 #include "form/error_box_text.h"
 
 namespace app {
 
-namespace {
-
-// A message quotes the field's text, which may be of any length. The box wraps its text at the
-// blanks; only a run without a blank that is wider than the screen could show is cut, its
-// beginning and its end kept (the end says what went wrong), so that the box stays on the
-// screen with its button reachable and shows everything else whole.
-QString fittedRun(const QString& run, const QFontMetrics& metrics, int widest) {
-  if (metrics.horizontalAdvance(run) <= widest) return run;
-  const int tailWidth = widest * 2 / 3;
-  QString head = metrics.elidedText(run, Qt::ElideRight, widest - tailWidth);
-  head.chop(1);  // its ellipsis; the tail brings one
-  return head + metrics.elidedText(run, Qt::ElideLeft, tailWidth);
-}
-
-QString fittedToScreen(const QString& text, const QMessageBox& box) {
-  const QScreen* screen = box.screen();
-  if (screen == nullptr) return text;
-  const int widest = std::max(300, screen->availableGeometry().width() * 3 / 4);
-  const QFontMetrics metrics(box.font());
-  QStringList lines = text.split(QLatin1Char('\n'));
-  for (QString& line : lines) {
-    // Split and joined at every blank, so that double blanks stay as they are.
-    QStringList runs = line.split(QLatin1Char(' '));
-    for (QString& run : runs) run = fittedRun(run, metrics, widest);
-    line = runs.join(QLatin1Char(' '));
-  }
-  return lines.join(QLatin1Char('\n'));
-}
-
-}  // namespace
-
 void showStopBox(const QString& caption, const QString& text, QWidget* owner) {
-  QMessageBox box(QMessageBox::Critical, caption, QString(), QMessageBox::NoButton, owner);
-  // Messages quote what the user typed; "<b>" in a field must not turn into bold text.
-  box.setTextFormat(Qt::PlainText);
-  box.setText(fittedToScreen(text, box));
-  box.setWindowModality(Qt::ApplicationModal);
-  // Set the caption ourselves: a platform theme may label the standard button differently.
-  box.addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  StopBox box(caption, text, owner);
   box.exec();
 }
 

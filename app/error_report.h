@@ -14,8 +14,8 @@ class QWidget;
 
 namespace app {
 
-// The program's message box for errors: stop icon, a single "OK" button, modal to the whole
-// program. Returns when the user has closed it. `owner` (may be null) decides where the box is
+// Shows the program's message box for errors (StopBox, app/stop_box.h) and returns when the
+// user has closed it. `owner` (may be null) decides where the box is
 // placed; the box blocks input to every window of the program either way.
 void showStopBox(const QString& caption, const QString& text, QWidget* owner);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop side of the operating system (see system.h): the user's regional settings and the
 // announcements the system makes to a running program. Needs the toolkit's application object.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -11,6 +12,11 @@ namespace platform {
 // The user's decimal-separator setting as the system keeps it, UTF-8; nullopt when it cannot be
 // read. Which of its characters count is the caller's rule.
 std::optional<std::string> decimalSeparatorSetting();
+
+// Gives the top-level window `window` (its native handle, the toolkit's window id) an empty
+// caption. Call it after the window is created and before it is shown: the toolkit shows the
+// program file's name in place of an empty title, which is not what the program asked for.
+void showWithoutCaption(std::uintptr_t window);
 
 // While it exists, `onChange` runs on the program's thread each time the system announces
 // changed settings (the regional settings or any other), after the thread has taken up the

@@ -1,6 +1,6 @@
 // Linux: the regional settings are the locale environment; a desktop announces changed
 // settings to Qt, which passes them on as a LocaleChange event; the session ends with SIGTERM
-// (or SIGHUP when the terminal goes away).
+// (or SIGHUP when the terminal goes away); an X11 window's caption is its name properties.
 #include "platform/desktop.h"
 
 #include <fcntl.h>
@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QString>
@@ -16,7 +17,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
+
+#include <xcb/xcb.h>
 
 #include "platform/linux/locale_environment.h"
 
@@ -77,6 +81,38 @@ std::string localeDecimalPoint(std::string_view localeName) {
 
 std::optional<std::string> decimalSeparatorSetting() {
   return localeDecimalPoint(numericLocaleName());
+}
+
+// ---- The caption ------------------------------------------------------------------------------
+
+namespace {
+
+xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+  xcb_atom_t atom = XCB_ATOM_NONE;
+  if (reply != nullptr) atom = reply->atom;
+  std::free(reply);
+  return atom;
+}
+
+}  // namespace
+
+void showWithoutCaption(std::uintptr_t window) {
+  // Other display servers (Wayland) keep the toolkit's title.
+  const auto* x11 = qGuiApp != nullptr
+                        ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                        : nullptr;
+  if (x11 == nullptr) return;
+  xcb_connection_t* connection = x11->connection();
+  const auto id = static_cast<xcb_window_t>(window);
+  // The desktop reads the UTF-8 name first and the old Latin-1 one where that is missing.
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atomNamed(connection, "_NET_WM_NAME"),
+                      atomNamed(connection, "UTF8_STRING"), 8, 0, nullptr);
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                      0, nullptr);
+  xcb_flush(connection);
 }
 
 // ---- Changed settings -------------------------------------------------------------------------

@@ -59,6 +59,10 @@ std::optional<std::string> decimalSeparatorSetting() {
   return utf8(std::wstring_view(setting, static_cast<std::size_t>(length - 1)));
 }
 
+void showWithoutCaption(std::uintptr_t window) {
+  SetWindowTextW(reinterpret_cast<HWND>(window), L"");
+}
+
 class SettingsChangeNotice::Watch : public MessageWatch {
  public:
   explicit Watch(std::function<void()> onChange)

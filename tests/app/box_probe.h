@@ -1,6 +1,7 @@
 #pragma once
 // Watches for modal message boxes while a test runs code that may open one: every box that
-// opens is recorded and closed with its first button, so a test never blocks on a box.
+// opens is recorded (Ctrl+C pressed on it, as a user copies a box's text) and closed with its
+// first button, so a test never blocks on a box.
 #include <QMessageBox>
 #include <QRect>
 #include <QStringList>
@@ -21,6 +22,11 @@ struct SeenBox {
   QRect frame;     // the box on the screen, its frame included
   QRect screen;    // the available area of the box's screen
   QRect okButton;  // the first button, in screen coordinates
+  bool okVisible;
+  QString shownText;  // what the box shows of its message, as its label or text area holds it
+  bool clipped;       // the label is smaller than its text needs
+  bool scrolls;       // the message is shown in a text area that scrolls
+  QString copied;     // what Ctrl+C put on the clipboard
 };
 
 class BoxProbe {

@@ -73,67 +73,6 @@ TEST_F(ErrorReport, EveryErrorShowsOneStopBoxWithTitleTextAndOk) {
   }
 }
 
-// A field may hold a text of any length; the box quoting it stays on the screen, its button
-// within reach, and shows the beginning and the end of the message.
-TEST_F(ErrorReport, MessageQuotingAVeryLongTextStaysOnTheScreen) {
-  const std::string fieldText(100'000, '7');
-  BoxProbe probe;
-  app::runReportingErrors(QStringLiteral("Quozmar"),
-                          [&] { throw numbers::ConversionError(fieldText); });
-  ASSERT_EQ(probe.boxes().size(), 1u);
-  const SeenBox& box = probe.boxes().front();
-  EXPECT_TRUE(box.text.startsWith(QStringLiteral("'7777"))) << box.text.left(40).toStdString();
-  EXPECT_TRUE(box.text.endsWith(QStringLiteral("7' ist kein gültiger Gleitkommawert.")))
-      << box.text.right(60).toStdString();
-  EXPECT_LT(box.text.size(), 1000);
-  EXPECT_TRUE(box.screen.contains(box.frame))
-      << "box " << box.frame.width() << "x" << box.frame.height();
-  EXPECT_TRUE(box.frame.contains(box.okButton));
-  EXPECT_EQ(box.buttons, QStringList{QStringLiteral("OK")});
-}
-
-// A long message that has blanks is shown whole: the box wraps it at its blanks, as it wraps
-// any text, and stays on the screen.
-TEST_F(ErrorReport, LongMessageWithBlanksIsShownWhole) {
-  std::string fieldText;
-  for (int i = 0; i < 40; ++i) fieldText += "abc def ";
-  BoxProbe probe;
-  app::runReportingErrors(QStringLiteral("Quozmar"),
-                          [&] { throw numbers::ConversionError(fieldText); });
-  ASSERT_EQ(probe.boxes().size(), 1u);
-  const SeenBox& box = probe.boxes().front();
-  EXPECT_EQ(box.text,
-            QString::fromStdString("'" + fieldText + "' ist kein gültiger Gleitkommawert."));
-  EXPECT_TRUE(box.screen.contains(box.frame))
-      << "box " << box.frame.width() << "x" << box.frame.height();
-  EXPECT_TRUE(box.frame.contains(box.okButton));
-}
-
-// Only the run too wide for the screen is cut: the words around it, on both sides, stay whole
-// and keep their blanks.
-TEST_F(ErrorReport, OnlyTheRunTooWideForTheScreenIsCut) {
-  std::string before;
-  std::string after;
-  for (int i = 0; i < 20; ++i) {
-    before += "vor  ";
-    after += " nach";
-  }
-  const std::string run(100'000, '7');
-  BoxProbe probe;
-  app::runReportingErrors(QStringLiteral("Quozmar"),
-                          [&] { throw numbers::ConversionError(before + run + after); });
-  ASSERT_EQ(probe.boxes().size(), 1u);
-  const SeenBox& box = probe.boxes().front();
-  EXPECT_TRUE(box.text.startsWith(QString::fromStdString("'" + before + "7777")))
-      << box.text.left(120).toStdString();
-  EXPECT_TRUE(box.text.endsWith(
-      QString::fromStdString("7777" + after + "' ist kein gültiger Gleitkommawert.")))
-      << box.text.right(160).toStdString();
-  EXPECT_LT(box.text.size(), 1000);
-  EXPECT_TRUE(box.screen.contains(box.frame));
-  EXPECT_TRUE(box.frame.contains(box.okButton));
-}
-
 // The command ends at the failing step; what it did before stays, and the next command runs
 // normally without a box.
 TEST_F(ErrorReport, FailedCommandKeepsEarlierStepsAndTheProgramGoesOn) {

@@ -27,7 +27,8 @@ class ApplicationEnd : public testing::Environment {
 
 app::ShellApplication& testApplication() {
   if (!application) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Off the screen unless the test names a platform (the Windows build has only its own).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     application = std::make_unique<app::ShellApplication>(argc, argv, testTitle);
   }
   return *application;

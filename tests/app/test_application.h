@@ -1,6 +1,6 @@
 #pragma once
-// The one application object of a test process: a ShellApplication on the offscreen platform,
-// so that boxes open and close without a display.
+// The one application object of a test process: a ShellApplication on the offscreen platform
+// (unless QT_QPA_PLATFORM names another), so that boxes open and close without a display.
 #include <QString>
 
 #include "app/error_report.h"

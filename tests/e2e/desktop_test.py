@@ -170,6 +170,64 @@ def error_box_then_close_box(program):
         check(code == 0, f"exit code after closing the window is {code}, expected 0")
 
 
+def frame_of(desktop, window):
+    """The window with the frame the window manager draws around it: x, y, width, height."""
+    x, y, width, height = desktop.geometry(window)
+    extents = desktop.property(window, "_NET_FRAME_EXTENTS").partition("=")[2]
+    left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0, 0, 0, 0)
+    return x - left, y - top, width + left + right, height + top + bottom
+
+
+def long_message_box_stays_on_the_screen(program):
+    """6,400 characters typed into Edit1: the box reporting them lies on the screen, frame and
+    all, and closes with its button; the program goes on."""
+    with VirtualDesktop(1280, 1024) as desktop:
+        # A decimal comma, so that the fields read before Edit1 hold numbers.
+        process = desktop.start(program, LC_ALL="de_DE.UTF-8")
+        window = MainWindow(desktop, process)
+        window.click(EDIT1_TARGET_O2)
+        desktop.key("ctrl+a")
+        desktop.xdotool("type", "--delay", "0", "abc def " * 800)
+        window.click(BUTTON2_BERECHNEN)
+        box = desktop.wait_for_window("quozmar", process.pid, timeout=30)
+        wait_until(lambda: desktop.active_window() == box, 10, "the box to become active")
+        check(desktop.geometry(box)[3] > 300, "the box shows more than a line or two")
+
+        def on_the_screen():
+            x, y, width, height = frame_of(desktop, box)
+            return x >= 0 and y >= 0 and x + width <= 1280 and y + height <= 1024
+
+        # The desktop may take a moment to give the box its place.
+        wait_until(on_the_screen, 5, "the box to lie on the 1280x1024 screen, frame and all")
+        desktop.key("Return")
+        wait_until(lambda: desktop.windows_named("quozmar", process.pid) == [], 10,
+                   "the box to close on OK")
+        check(window.alive(), "the program goes on after the box")
+        desktop.key("alt+F4")
+        check(end_of(process) == 0, "exit code after closing the window")
+
+
+def empty_title_gives_an_empty_caption(program):
+    """A program file named ".quozmar" has the empty title: the error box has an empty caption,
+    not the file name."""
+    with VirtualDesktop() as desktop, tempfile.TemporaryDirectory() as folder:
+        hidden = os.path.join(folder, ".quozmar")
+        shutil.copy2(program, hidden)
+        process = desktop.start(hidden, LC_ALL="C")
+        window = MainWindow(desktop, process)
+        window.click(BUTTON2_BERECHNEN)
+        box = wait_until(lambda: [int(w) for w in desktop.xdotool(
+            "search", "--onlyvisible", "--pid", str(process.pid)).split()
+            if int(w) != window.id], 10, "the error box")[0]
+        for name in ("_NET_WM_NAME", "WM_NAME"):
+            _, equals, value = desktop.property(box, name).partition("=")
+            check(equals and not value.strip(), f"the box's {name} is {value}, expected empty")
+        desktop.xdotool("windowactivate", "--sync", str(box))
+        desktop.key("Return")
+        desktop.key("alt+F4")
+        check(end_of(process) == 0, "exit code after closing the window")
+
+
 def session_end_with_open_box(program):
     """The desktop session ends (SIGTERM) while an error box is open: the program ends at
     once with exit code 0."""
@@ -200,6 +258,8 @@ def unusable_display(program):
 
 
 SCENARIOS = {f.__name__: f for f in (compute_and_cancel, error_box_then_close_box,
+                                      long_message_box_stays_on_the_screen,
+                                      empty_title_gives_an_empty_caption,
                                       session_end_with_open_box, unusable_display)}
 
 if __name__ == "__main__":

@@ -2,11 +2,12 @@
 """Takes the picture of the program for the README: the window on an 800 x 600 desktop, after
 "Berechnen" has computed the fill plan of its initial contents.
 
-    screenshot.py PROGRAM OUTPUT.png [light | dark | context-menu | error-box]
+    screenshot.py PROGRAM OUTPUT.png [light | dark | context-menu | error-box | long-error-box]
 
 "dark" takes it in a KDE session with a dark colour scheme (Qt's own platform theme reads it from
 kdeglobals); "context-menu" shows the menu of the target O2 field, opened by a right click;
-"error-box" the box that reports a target O2 that is no number.
+"error-box" the box that reports a target O2 that is no number; "long-error-box" the box that
+reports 6,400 characters typed into that field, which scrolls.
 """
 
 import os
@@ -70,10 +71,13 @@ def main(program, output, picture="light", start=start_linux_program, box_title=
             desktop.xdotool("mousemove", "--sync", str(x + width // 2), str(y + height // 2),
                             "click", "3")
             time.sleep(1)
-        elif picture == "error-box":
+        elif picture in ("error-box", "long-error-box"):
             window.click(EDIT1_TARGET_O2)
             desktop.key("ctrl+a")
-            desktop.xdotool("type", "--delay", "40", "4O")  # the letter O for a zero
+            if picture == "error-box":
+                desktop.xdotool("type", "--delay", "40", "4O")  # the letter O for a zero
+            else:
+                desktop.xdotool("type", "--delay", "0", "abc def " * 800)
             window.click(BUTTON2_BERECHNEN)
             box = desktop.wait_for_window(box_title, timeout=30)
             desktop.xdotool("windowactivate", "--sync", str(box))
@@ -84,7 +88,7 @@ def main(program, output, picture="light", start=start_linux_program, box_title=
         desktop.screenshot().write_png(output)
         if picture == "context-menu":
             desktop.xdotool("key", "Escape")
-        elif picture == "error-box":
+        elif picture in ("error-box", "long-error-box"):
             desktop.key("Return")  # "OK"
             wait_until(lambda: not desktop.windows_named(box_title), 20, "the box to close")
         window.click(BUTTON1_ABBRUCH)

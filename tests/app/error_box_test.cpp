@@ -1,0 +1,84 @@
+// The error box on the screen: whatever the length of the message, the box lies within the
+// screen's available area with "OK" in reach, and the whole message can be read in it and
+// copied from it.
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <string>
+
+#include "app/error_report.h"
+#include "box_probe.h"
+#include "numbers/number_text.h"
+#include "test_application.h"
+
+namespace {
+
+using shelltest::BoxProbe;
+using shelltest::SeenBox;
+
+std::string repeated(const std::string& piece, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += piece;
+  text.resize(length);
+  return text;
+}
+
+struct FieldCase {
+  const char* name;
+  std::string fieldText;
+  bool fitsUnscrolled;  // on a screen of 1024 x 768 pixels or smaller
+};
+
+const FieldCase fieldCases[] = {
+    {"ShortWithBlanks", repeated("abc def ", 320), true},
+    {"LongWithBlanks", repeated("abc def ", 6'400), false},
+    {"HugeWithBlanks", repeated("abc def ", 100'000), false},
+    {"JoinedByTabs", repeated("abcdef\t", 2'836), false},
+    {"JoinedByHyphens", repeated("abcdef-", 2'836), false},
+    {"JoinedBySlashes", repeated("abcdef/", 2'836), false},
+    {"HugeUnbroken", std::string(100'000, '7'), false},
+    {"UnbrokenWiderThanTheScreen", std::string(300, '7'), false},
+};
+
+TEST(ErrorBox, EveryMessageFitsTheScreenAndIsReadableWhole) {
+  shelltest::testApplication();
+  for (const FieldCase& c : fieldCases) {
+    SCOPED_TRACE(c.name);
+    BoxProbe probe;
+    app::runReportingErrors(QStringLiteral("Quozmar"),
+                            [&] { throw numbers::ConversionError(c.fieldText); });
+    ASSERT_EQ(probe.boxes().size(), 1u);
+    const SeenBox& box = probe.boxes().front();
+    const QString message =
+        QString::fromStdString("'" + c.fieldText + "' ist kein gültiger Gleitkommawert.");
+
+    EXPECT_TRUE(box.screen.contains(box.frame))
+        << "box " << box.frame.width() << "x" << box.frame.height() << " at " << box.frame.x()
+        << "," << box.frame.y();
+    EXPECT_TRUE(box.okVisible);
+    EXPECT_TRUE(box.frame.contains(box.okButton));
+
+    EXPECT_EQ(box.text, message);
+    EXPECT_EQ(box.shownText, message) << "shown: " << box.shownText.size() << " characters";
+    EXPECT_FALSE(box.clipped);
+    EXPECT_EQ(box.scrolls, !c.fitsUnscrolled);
+    const QString rule = QStringLiteral("---------------------------\n");
+    EXPECT_EQ(box.copied, rule + "Quozmar\n" + rule + message + "\n" + rule + "OK   \n" + rule);
+  }
+}
+
+// Scrolling is only for what does not fit: the message of every day keeps the toolkit's box.
+TEST(ErrorBox, EverydayMessagesKeepTheToolkitsBox) {
+  shelltest::testApplication();
+  for (const std::string& fieldText : {std::string("abc"), std::string(), std::string("20,8")}) {
+    BoxProbe probe;
+    app::runReportingErrors(QStringLiteral("Quozmar"),
+                            [&] { throw numbers::ConversionError(fieldText); });
+    ASSERT_EQ(probe.boxes().size(), 1u);
+    EXPECT_FALSE(probe.boxes().front().scrolls);
+    EXPECT_EQ(probe.boxes().front().shownText, probe.boxes().front().text);
+  }
+}
+
+}  // namespace
