@@ -55,16 +55,28 @@ const std::array<T, tableSize>& operands() {
 }
 
 struct Add {
-  template <typename T> T operator()(T a, T b) const { return a + b; }
+  template <typename T>
+  T operator()(T a, T b) const {
+    return a + b;
+  }
 };
 struct Subtract {
-  template <typename T> T operator()(T a, T b) const { return a - b; }
+  template <typename T>
+  T operator()(T a, T b) const {
+    return a - b;
+  }
 };
 struct Multiply {
-  template <typename T> T operator()(T a, T b) const { return a * b; }
+  template <typename T>
+  T operator()(T a, T b) const {
+    return a * b;
+  }
 };
 struct Divide {
-  template <typename T> T operator()(T a, T b) const { return a / b; }
+  template <typename T>
+  T operator()(T a, T b) const {
+    return a / b;
+  }
 };
 
 template <typename T, typename Operation>

@@ -1,6 +1,7 @@
 #include "blend/extended.h"
 
 #include <bit>
+#include <optional>
 #include <utility>
 
 #include "blend/wide_integer.h"
@@ -22,19 +23,17 @@ struct Operand {
   bool negative = false;
   int exponent = 0;
   std::uint64_t significand = 0;
-  Extended bits;
 };
 using Kind = Operand::Kind;
 
 Operand unpack(Extended x) {
   Operand op;
-  op.bits = x;
   op.negative = (x.signExponent() & Extended::signBit) != 0;
   op.significand = x.significand();
   const int field = x.signExponent() & Extended::exponentMask;
   const bool integerBit = (x.significand() & Extended::integerBit) != 0;
   if (field == maxExponentField) {
-    op.kind = !integerBit                        ? Kind::refused
+    op.kind = !integerBit                   ? Kind::refused
               : (x.significand() << 1) == 0 ? Kind::infinity
                                             : Kind::nan;
   } else if (field == 0) {
@@ -87,32 +86,36 @@ Extended propagateNaN(const Operand& a, const Operand& b, FloatFlags& flags) {
     else if (b.significand > a.significand || (b.significand == a.significand && !b.negative))
       chosen = &b;
   }
-  return Extended::fromBits(chosen->bits.signExponent(), chosen->significand | Extended::quietBit);
+  return Extended::fromBits(
+      static_cast<std::uint16_t>(signField(chosen->negative) | maxExponentField),
+      chosen->significand | Extended::quietBit);
 }
 
 // The cases every operation settles before its arithmetic: a refused encoding (even beside a
 // NaN), then a NaN.
-bool settledByOperands(const Operand& a, const Operand& b, FloatFlags& flags, Extended& result) {
-  if (a.kind == Kind::refused || b.kind == Kind::refused) {
-    result = invalid(flags);
-    return true;
-  }
-  if (a.kind == Kind::nan || b.kind == Kind::nan) {
-    result = propagateNaN(a, b, flags);
-    return true;
-  }
-  return false;
+std::optional<Extended> settledByOperands(const Operand& a, const Operand& b, FloatFlags& flags) {
+  if (a.kind == Kind::refused || b.kind == Kind::refused) return invalid(flags);
+  if (a.kind == Kind::nan || b.kind == Kind::nan) return propagateNaN(a, b, flags);
+  return std::nullopt;
+}
+
+constexpr std::uint64_t half = 0x8000'0000'0000'0000U;
+
+// To nearest, ties to even: whether the kept bits go up by one, given the bits below them as
+// a fraction of 2^64 of the last kept bit.
+constexpr bool roundsUp(std::uint64_t kept, std::uint64_t rest) {
+  return rest > half || (rest == half && (kept & 1U) != 0);
 }
 
 // Rounds significand × 2^(exponent − 127), the significand's top bit set, to the format: to
 // 64 bits in the normal range, to fewer below it, where the value is shifted down to the
 // denormals' fixed exponent first so that it is rounded once, at the precision it keeps.
 Extended roundToFormat(bool negative, int exponent, U128 significand, FloatFlags& flags) {
-  constexpr std::uint64_t half = 0x8000'0000'0000'0000U;
   int field = exponent + bias;
   // Underflow is judged as the x87 unit judges it: after rounding to 64 bits as if the
   // exponent had no lower bound, so a value that rounds up to the smallest normal is not tiny.
-  const bool roundsToNextPower = significand.hi == ~std::uint64_t{0} && significand.lo >= half;
+  const bool roundsToNextPower =
+      significand.hi == ~std::uint64_t{0} && roundsUp(significand.hi, significand.lo);
   const bool tiny = field < 0 || (field == 0 && !roundsToNextPower);
   const bool denormal = field <= 0;
   if (denormal) {
@@ -121,15 +124,17 @@ Extended roundToFormat(bool negative, int exponent, U128 significand, FloatFlags
   }
   std::uint64_t kept = significand.hi;
   const std::uint64_t rest = significand.lo;
-  if (rest > half || (rest == half && (kept & 1U) != 0)) {
+  if (roundsUp(kept, rest)) {
     ++kept;
     if (kept == 0) {  // carried out of the top bit: 1.11…1 rounded up to 10.0
       kept = Extended::integerBit;
       ++field;
     }
   }
-  if (denormal && (kept & Extended::integerBit) != 0) field = 1;  // rounded up to the smallest normal
-  if (rest != 0) flags.raise(tiny ? FloatFlags::inexact | FloatFlags::underflow : FloatFlags::inexact);
+  if (denormal && (kept & Extended::integerBit) != 0)
+    field = 1;  // rounded up to the smallest normal
+  if (rest != 0)
+    flags.raise(tiny ? FloatFlags::inexact | FloatFlags::underflow : FloatFlags::inexact);
   if (field >= maxExponentField) {
     flags.raise(FloatFlags::overflow | FloatFlags::inexact);
     return infinity(negative);
@@ -145,8 +150,7 @@ Extended repack(const Operand& op, FloatFlags& flags) {
 
 // a + b, where b carries the sign it is added with.
 Extended addSigned(Operand a, Operand b, FloatFlags& flags) {
-  Extended settled;
-  if (settledByOperands(a, b, flags, settled)) return settled;
+  if (const auto settled = settledByOperands(a, b, flags)) return *settled;
   if (a.kind == Kind::infinity || b.kind == Kind::infinity) {
     if (a.kind == Kind::infinity && b.kind == Kind::infinity && a.negative != b.negative)
       return invalid(flags);
@@ -163,8 +167,8 @@ Extended addSigned(Operand a, Operand b, FloatFlags& flags) {
   const U128 larger{a.significand >> 1, a.significand << 63};
   const U128 smaller = wide::shiftRightSticky(U128{b.significand >> 1, b.significand << 63},
                                               a.exponent - b.exponent);
-  const U128 sum = a.negative == b.negative ? wide::add(larger, smaller)
-                                            : wide::subtract(larger, smaller);
+  const U128 sum =
+      a.negative == b.negative ? wide::add(larger, smaller) : wide::subtract(larger, smaller);
   if (sum == U128{}) return zero(false);  // exact cancellation is +0 when rounding to nearest
   const int shift = wide::countLeadingZeros(sum);
   return roundToFormat(a.negative, a.exponent + 1 - shift, wide::shiftLeft(sum, shift), flags);
@@ -200,8 +204,7 @@ Extended Extended::subtract(Extended a, Extended b, FloatFlags& flags) {
 
 Extended Extended::multiply(Extended x, Extended y, FloatFlags& flags) {
   const Operand a = unpack(x), b = unpack(y);
-  Extended settled;
-  if (settledByOperands(a, b, flags, settled)) return settled;
+  if (const auto settled = settledByOperands(a, b, flags)) return *settled;
   const bool negative = a.negative != b.negative;
   if (a.kind == Kind::infinity || b.kind == Kind::infinity) {
     if (a.kind == Kind::zero || b.kind == Kind::zero) return invalid(flags);
@@ -218,10 +221,10 @@ Extended Extended::multiply(Extended x, Extended y, FloatFlags& flags) {
 
 Extended Extended::divide(Extended x, Extended y, FloatFlags& flags) {
   const Operand a = unpack(x), b = unpack(y);
-  Extended settled;
-  if (settledByOperands(a, b, flags, settled)) return settled;
+  if (const auto settled = settledByOperands(a, b, flags)) return *settled;
   const bool negative = a.negative != b.negative;
-  if (a.kind == Kind::infinity) return b.kind == Kind::infinity ? invalid(flags) : infinity(negative);
+  if (a.kind == Kind::infinity)
+    return b.kind == Kind::infinity ? invalid(flags) : infinity(negative);
   if (b.kind == Kind::infinity) return zero(negative);
   if (b.kind == Kind::zero) {
     if (a.kind == Kind::zero) return invalid(flags);
@@ -234,8 +237,8 @@ Extended Extended::divide(Extended x, Extended y, FloatFlags& flags) {
   // 64-bit quotient lies in [2^63, 2^64), and the remainder gives 64 more bits and the sticky
   // bit below them.
   const bool smaller = a.significand < b.significand;
-  const U128 dividend = smaller ? U128{a.significand, 0}
-                                : U128{a.significand >> 1, a.significand << 63};
+  const U128 dividend =
+      smaller ? U128{a.significand, 0} : U128{a.significand >> 1, a.significand << 63};
   const wide::Division high = wide::divide(dividend, b.significand);
   const wide::Division low = wide::divide(U128{high.remainder, 0}, b.significand);
   const U128 quotient{high.quotient, low.quotient | (low.remainder != 0 ? 1U : 0U)};
@@ -256,9 +259,8 @@ std::int64_t Extended::toInt64(Extended x, FloatFlags& flags) {
   }
   // Integer part in hi, fraction in lo.
   const U128 split = wide::shiftRightSticky(U128{a.significand, 0}, 63 - a.exponent);
-  constexpr std::uint64_t half = 0x8000'0000'0000'0000U;
   std::uint64_t magnitude = split.hi;
-  if (split.lo > half || (split.lo == half && (magnitude & 1U) != 0)) ++magnitude;
+  if (roundsUp(magnitude, split.lo)) ++magnitude;
   const std::uint64_t limit = a.negative ? 0x8000'0000'0000'0000U : 0x7FFF'FFFF'FFFF'FFFFU;
   if (magnitude > limit) {
     flags.raise(FloatFlags::invalid);
@@ -266,7 +268,8 @@ std::int64_t Extended::toInt64(Extended x, FloatFlags& flags) {
   }
   if (split.lo != 0) flags.raise(FloatFlags::inexact);
   // The negative range in unsigned arithmetic, where −2^63 has a magnitude.
-  return a.negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  return a.negative ? static_cast<std::int64_t>(0 - magnitude)
+                    : static_cast<std::int64_t>(magnitude);
 }
 
 std::partial_ordering Extended::compare(Extended x, Extended y) {

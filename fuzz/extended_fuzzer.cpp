@@ -21,10 +21,10 @@ namespace {
 
 using blend::Extended;
 using blend::FloatFlags;
+using blend::test::comparedFlags;
 using blend::test::fromUnit;
 using blend::test::toUnit;
 
-constexpr std::uint16_t comparedFlags = 0x3D;
 constexpr std::size_t operandSize = 10;
 
 Extended operandAt(const std::uint8_t* data, std::size_t size, std::size_t offset) {

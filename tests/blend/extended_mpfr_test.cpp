@@ -37,8 +37,7 @@ class Number {
   void set(Extended x) {
     const int field = x.signExponent() & Extended::exponentMask;
     mpfr_set_uj(value_, x.significand(), MPFR_RNDN);
-    mpfr_mul_2si(value_, value_, (field == 0 ? 1 : field) - Extended::exponentBias - 63,
-                 MPFR_RNDN);
+    mpfr_mul_2si(value_, value_, (field == 0 ? 1 : field) - Extended::exponentBias - 63, MPFR_RNDN);
     if ((x.signExponent() & Extended::signBit) != 0) mpfr_neg(value_, value_, MPFR_RNDN);
   }
 
@@ -62,8 +61,8 @@ class AgainstMpfr : public testing::Test {
   }
 
   // The flags both can tell: invalid, division by zero, overflow, inexact.
-  static constexpr std::uint8_t comparedFlags = FloatFlags::invalid | FloatFlags::divisionByZero |
-                                                FloatFlags::overflow | FloatFlags::inexact;
+  static constexpr std::uint8_t flagsMpfrTells =
+      FloatFlags::invalid | FloatFlags::divisionByZero | FloatFlags::overflow | FloatFlags::inexact;
 
   void compare(Operation operation, Extended a, Extended b) {
     FloatFlags flags;
@@ -73,31 +72,39 @@ class AgainstMpfr : public testing::Test {
     mpfr_clear_flags();
     int ternary = 0;
     switch (operation) {
-      case Operation::add: ternary = mpfr_add(result_.get(), left_.get(), right_.get(), MPFR_RNDN); break;
-      case Operation::subtract: ternary = mpfr_sub(result_.get(), left_.get(), right_.get(), MPFR_RNDN); break;
-      case Operation::multiply: ternary = mpfr_mul(result_.get(), left_.get(), right_.get(), MPFR_RNDN); break;
-      case Operation::divide: ternary = mpfr_div(result_.get(), left_.get(), right_.get(), MPFR_RNDN); break;
+      case Operation::add:
+        ternary = mpfr_add(result_.get(), left_.get(), right_.get(), MPFR_RNDN);
+        break;
+      case Operation::subtract:
+        ternary = mpfr_sub(result_.get(), left_.get(), right_.get(), MPFR_RNDN);
+        break;
+      case Operation::multiply:
+        ternary = mpfr_mul(result_.get(), left_.get(), right_.get(), MPFR_RNDN);
+        break;
+      case Operation::divide:
+        ternary = mpfr_div(result_.get(), left_.get(), right_.get(), MPFR_RNDN);
+        break;
     }
     ternary = mpfr_subnormalize(result_.get(), ternary, MPFR_RNDN);
-    const auto theirFlags = static_cast<std::uint8_t>(
-        (mpfr_nanflag_p() != 0 ? FloatFlags::invalid : 0) |
-        (mpfr_divby0_p() != 0 ? FloatFlags::divisionByZero : 0) |
-        (mpfr_overflow_p() != 0 ? FloatFlags::overflow : 0) |
-        (ternary != 0 ? FloatFlags::inexact : 0));
+    const auto theirFlags =
+        static_cast<std::uint8_t>((mpfr_nanflag_p() != 0 ? FloatFlags::invalid : 0) |
+                                  (mpfr_divby0_p() != 0 ? FloatFlags::divisionByZero : 0) |
+                                  (mpfr_overflow_p() != 0 ? FloatFlags::overflow : 0) |
+                                  (ternary != 0 ? FloatFlags::inexact : 0));
     ++compared_;
-    if (sameValue(ours) && (flags.bits() & comparedFlags) == theirFlags) return;
+    if (sameValue(ours) && (flags.bits() & flagsMpfrTells) == theirFlags) return;
     if (++mismatched_ <= 12)
       examples_ += "  " + show(a) + " " + symbol(operation) + " " + show(b) + " = " + show(ours) +
-                   " flags " + std::to_string(flags.bits() & comparedFlags) + ", MPFR flags " +
+                   " flags " + std::to_string(flags.bits() & flagsMpfrTells) + ", MPFR flags " +
                    std::to_string(theirFlags) + "\n";
   }
 
   ::testing::AssertionResult verdict() const {
     std::printf("compared %ld operations with MPFR, %ld mismatched\n", compared_, mismatched_);
     if (mismatched_ == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << mismatched_ << " of " << compared_
-                                         << " differ from MPFR, among them:\n"
-                                         << examples_;
+    return ::testing::AssertionFailure()
+           << mismatched_ << " of " << compared_ << " differ from MPFR, among them:\n"
+           << examples_;
   }
 
  private:

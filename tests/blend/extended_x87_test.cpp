@@ -14,9 +14,6 @@
 namespace blend::test {
 namespace {
 
-// Every exception flag but the denormal operand, which the type does not report.
-constexpr std::uint16_t comparedFlags = 0x3D;
-
 constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
 
@@ -41,10 +38,12 @@ class Tally {
     FloatFlags flags;
     const Extended ours = run(operation, a, b, flags);
     const x87unit::Outcome unit = x87unit::run(operation, toUnit(a), toUnit(b));
-    record(ours.sameBits(fromUnit(unit.value)) && flags.bits() == (unit.flags & comparedFlags),
-           [&] { return show(a) + " " + symbol(operation) + " " + show(b) + " = " + show(ours) + " flags " +
-               std::to_string(flags.bits()) + ", x87: " + show(fromUnit(unit.value)) + " flags " +
-               std::to_string(unit.flags & comparedFlags); });
+    record(
+        ours.sameBits(fromUnit(unit.value)) && flags.bits() == (unit.flags & comparedFlags), [&] {
+          return show(a) + " " + symbol(operation) + " " + show(b) + " = " + show(ours) +
+                 " flags " + std::to_string(flags.bits()) + ", x87: " + show(fromUnit(unit.value)) +
+                 " flags " + std::to_string(unit.flags & comparedFlags);
+        });
   }
 
   void compareToInt64(Extended a) {
@@ -53,8 +52,8 @@ class Tally {
     const x87unit::IntegerOutcome unit = x87unit::toInt64(toUnit(a));
     record(ours == unit.value && flags.bits() == (unit.flags & comparedFlags), [&] {
       return "toInt64(" + show(a) + ") = " + std::to_string(ours) + " flags " +
-               std::to_string(flags.bits()) + ", fistp: " + std::to_string(unit.value) +
-             " flags " + std::to_string(unit.flags & comparedFlags);
+             std::to_string(flags.bits()) + ", fistp: " + std::to_string(unit.value) + " flags " +
+             std::to_string(unit.flags & comparedFlags);
     });
   }
 
@@ -71,9 +70,9 @@ class Tally {
     std::printf("compared %ld operations with the x87 unit, %ld mismatched\n", compared_,
                 mismatched_);
     if (mismatched_ == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << mismatched_ << " of " << compared_
-                                         << " differ from the x87 unit, among them:\n"
-                                         << examples_;
+    return ::testing::AssertionFailure()
+           << mismatched_ << " of " << compared_ << " differ from the x87 unit, among them:\n"
+           << examples_;
   }
 
  private:
@@ -116,19 +115,20 @@ TEST_F(AgainstX87, ConversionToInt64RoundsAsFistp) {
   Tally tally;
   for (const Extended x : edgeValues()) tally.compareToInt64(x);
   // Halves and their neighbours around small integers and the ends of the int64_t range.
-  for (const std::int64_t n : {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{3},
-                               std::int64_t{-1}, std::int64_t{-2}, std::int64_t{-3},
-                               std::int64_t{1} << 62, -(std::int64_t{1} << 62), largest, smallest}) {
+  for (const std::int64_t n :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{-1},
+        std::int64_t{-2}, std::int64_t{-3}, std::int64_t{1} << 62, -(std::int64_t{1} << 62),
+        largest, smallest}) {
     const Extended x = Extended::fromInt64(n);
     const Extended half = bits(16382, Extended::integerBit);
-    for (const Extended y : {x, x + half, x - half, (x + half) + half, -x})
-      tally.compareToInt64(y);
+    for (const Extended y : {x, x + half, x - half, (x + half) + half, -x}) tally.compareToInt64(y);
   }
   std::mt19937_64 random(7);
   OperandSource source(8);
   for (int i = 0; i < 200'000; ++i) {
     // Magnitudes from below one half to beyond 2^64, where the rounding and the range matter.
-    const auto field = static_cast<std::uint64_t>(16383 + std::uniform_int_distribution<int>(-3, 66)(random));
+    const auto field =
+        static_cast<std::uint64_t>(16383 + std::uniform_int_distribution<int>(-3, 66)(random));
     tally.compareToInt64(bits(static_cast<std::uint16_t>(field | (random() & 0x8000U)),
                               random() | Extended::integerBit));
     tally.compareToInt64(source.operand());
@@ -139,7 +139,8 @@ TEST_F(AgainstX87, ConversionToInt64RoundsAsFistp) {
 TEST_F(AgainstX87, ConversionFromInt64IsExactAsFild) {
   Tally tally;
   std::mt19937_64 random(9);
-  for (const std::int64_t n : {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, largest, smallest})
+  for (const std::int64_t n :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, largest, smallest})
     tally.compareFromInt64(n);
   for (int i = 0; i < 100'000; ++i) {
     const auto n = static_cast<std::int64_t>(random());

@@ -38,7 +38,7 @@ TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
       {{0x8000'0000'0000'0000U, 0}, 0, {0x8000'0000'0000'0000U, 0}},
       {{0x8000'0000'0000'0000U, 0}, 127, {0, 1}},
       {{0x8000'0000'0000'0000U, 0}, 64, {0, 0x8000'0000'0000'0000U}},
-      {{1, 0}, 65, {0, 1}},                   // the one bit falls off: sticky
+      {{1, 0}, 65, {0, 1}},                      // the one bit falls off: sticky
       {{1, 1}, 1, {0, 0x8000'0000'0000'0001U}},  // the low bit falls off: sticky
       {{1, 0}, 1, {0, 0x8000'0000'0000'0000U}},  // nothing set falls off
       {{0, 2}, 1, {0, 1}},

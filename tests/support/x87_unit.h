@@ -55,21 +55,31 @@ inline Outcome run(Operation operation, Bits a, Bits b) {
   const detail::Image left = detail::image(a), right = detail::image(b);
   detail::Image result;
   std::uint16_t status = 0;
-#define QUOZMAR_X87_BINARY(instruction)                                             \
-  __asm__ __volatile__("fnclex\n\t"                                                 \
-                       "fldt %[b]\n\t"                                              \
-                       "fldt %[a]\n\t" instruction " %%st(1), %%st\n\t"             \
-                       "fstpt %[r]\n\t"                                             \
-                       "fstp %%st(0)\n\t"                                           \
-                       "fnstsw %[s]"                                                \
-                       : [r] "=m"(result), [s] "=m"(status)                         \
-                       : [a] "m"(left), [b] "m"(right)                              \
-                       : "st", "st(1)")
+#define QUOZMAR_X87_BINARY(instruction)    \
+  __asm__ __volatile__(                    \
+      "fnclex\n\t"                         \
+      "fldt %[b]\n\t"                      \
+      "fldt %[a]\n\t" instruction          \
+      " %%st(1), %%st\n\t"                 \
+      "fstpt %[r]\n\t"                     \
+      "fstp %%st(0)\n\t"                   \
+      "fnstsw %[s]"                        \
+      : [r] "=m"(result), [s] "=m"(status) \
+      : [a] "m"(left), [b] "m"(right)      \
+      : "st", "st(1)")
   switch (operation) {
-    case Operation::add: QUOZMAR_X87_BINARY("fadd"); break;
-    case Operation::subtract: QUOZMAR_X87_BINARY("fsub"); break;
-    case Operation::multiply: QUOZMAR_X87_BINARY("fmul"); break;
-    case Operation::divide: QUOZMAR_X87_BINARY("fdiv"); break;
+    case Operation::add:
+      QUOZMAR_X87_BINARY("fadd");
+      break;
+    case Operation::subtract:
+      QUOZMAR_X87_BINARY("fsub");
+      break;
+    case Operation::multiply:
+      QUOZMAR_X87_BINARY("fmul");
+      break;
+    case Operation::divide:
+      QUOZMAR_X87_BINARY("fdiv");
+      break;
   }
 #undef QUOZMAR_X87_BINARY
   return {detail::bits(result), static_cast<std::uint16_t>(status & detail::exceptionFlags)};
@@ -78,11 +88,12 @@ inline Outcome run(Operation operation, Bits a, Bits b) {
 // fild: an int64_t loaded exactly.
 inline Bits fromInt64(std::int64_t value) {
   detail::Image result;
-  __asm__ __volatile__("fildll %[v]\n\t"
-                       "fstpt %[r]"
-                       : [r] "=m"(result)
-                       : [v] "m"(value)
-                       : "st");
+  __asm__ __volatile__(
+      "fildll %[v]\n\t"
+      "fstpt %[r]"
+      : [r] "=m"(result)
+      : [v] "m"(value)
+      : "st");
   return detail::bits(result);
 }
 
@@ -91,13 +102,14 @@ inline IntegerOutcome toInt64(Bits a) {
   const detail::Image operand = detail::image(a);
   std::int64_t value = 0;
   std::uint16_t status = 0;
-  __asm__ __volatile__("fnclex\n\t"
-                       "fldt %[a]\n\t"
-                       "fistpll %[v]\n\t"
-                       "fnstsw %[s]"
-                       : [v] "=m"(value), [s] "=m"(status)
-                       : [a] "m"(operand)
-                       : "st");
+  __asm__ __volatile__(
+      "fnclex\n\t"
+      "fldt %[a]\n\t"
+      "fistpll %[v]\n\t"
+      "fnstsw %[s]"
+      : [v] "=m"(value), [s] "=m"(status)
+      : [a] "m"(operand)
+      : "st");
   return {value, static_cast<std::uint16_t>(status & detail::exceptionFlags)};
 }
 
