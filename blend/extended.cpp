@@ -276,11 +276,11 @@ std::partial_ordering Extended::compare(Extended x, Extended y) {
   const Operand a = unpack(x), b = unpack(y);
   const auto ordered = [](Kind kind) { return kind != Kind::nan && kind != Kind::refused; };
   if (!ordered(a.kind) || !ordered(b.kind)) return std::partial_ordering::unordered;
-  // Magnitude as a key that orders zero < finite < infinity, then by exponent and significand.
-  const auto rank = [](const Operand& op) { return static_cast<int>(op.kind); };
   if (a.kind == Kind::zero && b.kind == Kind::zero) return std::partial_ordering::equivalent;
   if (a.negative != b.negative)
     return a.negative ? std::partial_ordering::less : std::partial_ordering::greater;
+  // The magnitudes: zero < finite < infinity, finite ones by exponent, then significand.
+  const auto rank = [](const Operand& op) { return static_cast<int>(op.kind); };
   std::partial_ordering magnitude = rank(a) <=> rank(b);
   if (magnitude == 0 && a.kind == Kind::finite)
     magnitude = std::pair{a.exponent, a.significand} <=> std::pair{b.exponent, b.significand};

@@ -37,10 +37,6 @@ constexpr U128 subtract(U128 a, U128 b) {
   return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo};
 }
 
-constexpr bool less(U128 a, U128 b) {
-  return a.hi != b.hi ? a.hi < b.hi : a.lo < b.lo;
-}
-
 constexpr int countLeadingZeros(U128 v) {
   return v.hi != 0 ? std::countl_zero(v.hi) : 64 + std::countl_zero(v.lo);
 }
