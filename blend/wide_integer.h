@@ -1,0 +1,123 @@
+#pragma once
+// 128-bit unsigned integers for the significand arithmetic of the extended type: a product of
+// two 64-bit significands, a quotient with its remainder, and a sum aligned with 63 bits to
+// spare. The compiler's unsigned __int128 does the multiplication and the division where it
+// has one; two 64-bit halves do them everywhere else (and are tested against it).
+#include <bit>
+#include <cstdint>
+
+namespace blend::wide {
+
+struct U128 {
+  std::uint64_t hi = 0;
+  std::uint64_t lo = 0;
+
+  friend constexpr bool operator==(U128, U128) = default;
+};
+
+#ifdef __SIZEOF_INT128__
+inline constexpr bool hasNativeInt128 = true;
+__extension__ using Native = unsigned __int128;
+constexpr Native toNative(U128 v) {
+  return (Native{v.hi} << 64) | v.lo;
+}
+constexpr U128 fromNative(Native v) {
+  return {static_cast<std::uint64_t>(v >> 64), static_cast<std::uint64_t>(v)};
+}
+#else
+inline constexpr bool hasNativeInt128 = false;
+#endif
+
+constexpr U128 add(U128 a, U128 b) {
+  const std::uint64_t lo = a.lo + b.lo;
+  return {a.hi + b.hi + (lo < a.lo ? 1U : 0U), lo};
+}
+
+constexpr U128 subtract(U128 a, U128 b) {
+  return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo};
+}
+
+constexpr int countLeadingZeros(U128 v) {
+  return v.hi != 0 ? std::countl_zero(v.hi) : 64 + std::countl_zero(v.lo);
+}
+
+// n < 128.
+constexpr U128 shiftLeft(U128 v, int n) {
+  if (n == 0) return v;
+  if (n >= 64) return {v.lo << (n - 64), 0};
+  return {(v.hi << n) | (v.lo >> (64 - n)), v.lo << n};
+}
+
+// Any n >= 0. The bits shifted out are not lost to rounding: if any of them was set, the
+// lowest bit of the result is set ("sticky"), so the result still tells a value just above a
+// rounding boundary from one exactly on it.
+constexpr U128 shiftRightSticky(U128 v, int n) {
+  if (n == 0) return v;
+  if (n >= 128) return {0, (v.hi | v.lo) != 0 ? 1U : 0U};
+  U128 shifted;
+  std::uint64_t lost = 0;
+  if (n >= 64) {
+    shifted = {0, n == 64 ? v.hi : v.hi >> (n - 64)};
+    lost = v.lo | (n == 64 ? 0 : v.hi << (128 - n));
+  } else {
+    shifted = {v.hi >> n, (v.lo >> n) | (v.hi << (64 - n))};
+    lost = v.lo << (64 - n);
+  }
+  shifted.lo |= lost != 0 ? 1U : 0U;
+  return shifted;
+}
+
+// a × b by 32-bit halves.
+constexpr U128 multiplyPortable(std::uint64_t a, std::uint64_t b) {
+  const std::uint64_t aLo = a & 0xFFFF'FFFFU, aHi = a >> 32;
+  const std::uint64_t bLo = b & 0xFFFF'FFFFU, bHi = b >> 32;
+  const std::uint64_t lowLow = aLo * bLo;
+  const std::uint64_t highLow = aHi * bLo;
+  const std::uint64_t lowHigh = aLo * bHi;
+  const std::uint64_t middle = (lowLow >> 32) + (highLow & 0xFFFF'FFFFU) + (lowHigh & 0xFFFF'FFFFU);
+  return {aHi * bHi + (highLow >> 32) + (lowHigh >> 32) + (middle >> 32),
+          (middle << 32) | (lowLow & 0xFFFF'FFFFU)};
+}
+
+constexpr U128 multiply(std::uint64_t a, std::uint64_t b) {
+#ifdef __SIZEOF_INT128__
+  return fromNative(Native{a} * b);
+#else
+  return multiplyPortable(a, b);
+#endif
+}
+
+struct Division {
+  std::uint64_t quotient = 0;
+  std::uint64_t remainder = 0;
+
+  friend constexpr bool operator==(Division, Division) = default;
+};
+
+// n ÷ d for n.hi < d, so that the quotient fits in 64 bits: one quotient bit per step, the
+// partial remainder kept below d (it may pass 2^64 for a moment, which the carry tells).
+constexpr Division dividePortable(U128 n, std::uint64_t d) {
+  std::uint64_t remainder = n.hi;
+  std::uint64_t quotient = 0;
+  for (int bit = 63; bit >= 0; --bit) {
+    const bool carry = (remainder >> 63) != 0;
+    remainder = (remainder << 1) | ((n.lo >> bit) & 1U);
+    quotient <<= 1;
+    if (carry || remainder >= d) {
+      remainder -= d;
+      quotient |= 1U;
+    }
+  }
+  return {quotient, remainder};
+}
+
+constexpr Division divide(U128 n, std::uint64_t d) {
+#ifdef __SIZEOF_INT128__
+  const Native wide = toNative(n);
+  return {static_cast<std::uint64_t>(wide / d), static_cast<std::uint64_t>(wide % d)};
+#else
+  return dividePortable(n, d);
+#endif
+}
+
+}  // namespace blend::wide

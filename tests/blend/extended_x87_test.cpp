@@ -1,0 +1,153 @@
+// The software extended type held to the x87 unit, bit for bit and flag for flag: the edge
+// values of the format against each other, millions of random operand pairs drawn to hit the
+// hard cases, and the conversions from and to int64_t.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "extended_operands.h"
+
+namespace blend::test {
+namespace {
+
+constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t smallest = std::numeric_limits<std::int64_t>::min();
+
+// The unit runs with the precision and rounding the type implements, every exception masked.
+class AgainstX87 : public testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = x87unit::controlWord();
+    ASSERT_EQ(saved_ & 0x0F00, 0x0300) << "the x87 unit should round to nearest at 64 bits";
+    x87unit::setControlWord(x87unit::maskedControlWord);
+  }
+  void TearDown() override { x87unit::setControlWord(saved_); }
+
+ private:
+  std::uint16_t saved_ = 0;
+};
+
+// Counts the operations compared and the mismatches, and keeps the first few for the report.
+class Tally {
+ public:
+  void compare(Operation operation, Extended a, Extended b) {
+    FloatFlags flags;
+    const Extended ours = run(operation, a, b, flags);
+    const x87unit::Outcome unit = x87unit::run(operation, toUnit(a), toUnit(b));
+    record(
+        ours.sameBits(fromUnit(unit.value)) && flags.bits() == (unit.flags & comparedFlags), [&] {
+          return show(a) + " " + symbol(operation) + " " + show(b) + " = " + show(ours) +
+                 " flags " + std::to_string(flags.bits()) + ", x87: " + show(fromUnit(unit.value)) +
+                 " flags " + std::to_string(unit.flags & comparedFlags);
+        });
+  }
+
+  void compareToInt64(Extended a) {
+    FloatFlags flags;
+    const std::int64_t ours = Extended::toInt64(a, flags);
+    const x87unit::IntegerOutcome unit = x87unit::toInt64(toUnit(a));
+    record(ours == unit.value && flags.bits() == (unit.flags & comparedFlags), [&] {
+      return "toInt64(" + show(a) + ") = " + std::to_string(ours) + " flags " +
+             std::to_string(flags.bits()) + ", fistp: " + std::to_string(unit.value) + " flags " +
+             std::to_string(unit.flags & comparedFlags);
+    });
+  }
+
+  void compareFromInt64(std::int64_t value) {
+    const Extended ours = Extended::fromInt64(value);
+    const Extended unit = fromUnit(x87unit::fromInt64(value));
+    record(ours.sameBits(unit), [&] {
+      return "fromInt64(" + std::to_string(value) + ") = " + show(ours) + ", fild: " + show(unit);
+    });
+  }
+
+  // One line for the log, so that a run tells how much was compared.
+  ::testing::AssertionResult verdict() const {
+    std::printf("compared %ld operations with the x87 unit, %ld mismatched\n", compared_,
+                mismatched_);
+    if (mismatched_ == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << mismatched_ << " of " << compared_ << " differ from the x87 unit, among them:\n"
+           << examples_;
+  }
+
+ private:
+  // The description is written only for the few mismatches shown.
+  template <typename Describe>
+  void record(bool same, Describe describe) {
+    ++compared_;
+    if (same) return;
+    if (++mismatched_ <= 12) examples_ += "  " + describe() + "\n";
+  }
+
+  long compared_ = 0;
+  long mismatched_ = 0;
+  std::string examples_;
+};
+
+TEST_F(AgainstX87, EveryPairOfEdgeValues) {
+  const std::vector<Extended> values = edgeValues();
+  Tally tally;
+  for (const Operation operation : allOperations)
+    for (const Extended a : values)
+      for (const Extended b : values) tally.compare(operation, a, b);
+  EXPECT_TRUE(tally.verdict());
+}
+
+TEST_F(AgainstX87, RandomOperandPairs) {
+  constexpr int pairsPerOperation = 1'000'000;
+  OperandSource source(20240611);
+  Tally tally;
+  for (const Operation operation : allOperations) {
+    for (int i = 0; i < pairsPerOperation; ++i) {
+      const auto [a, b] = source.pair(operation);
+      tally.compare(operation, a, b);
+    }
+  }
+  EXPECT_TRUE(tally.verdict());
+}
+
+TEST_F(AgainstX87, ConversionToInt64RoundsAsFistp) {
+  Tally tally;
+  for (const Extended x : edgeValues()) tally.compareToInt64(x);
+  // Halves and their neighbours around small integers and the ends of the int64_t range.
+  for (const std::int64_t n :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{-1},
+        std::int64_t{-2}, std::int64_t{-3}, std::int64_t{1} << 62, -(std::int64_t{1} << 62),
+        largest, smallest}) {
+    const Extended x = Extended::fromInt64(n);
+    const Extended half = bits(16382, Extended::integerBit);
+    for (const Extended y : {x, x + half, x - half, (x + half) + half, -x}) tally.compareToInt64(y);
+  }
+  std::mt19937_64 random(7);
+  OperandSource source(8);
+  for (int i = 0; i < 200'000; ++i) {
+    // Magnitudes from below one half to beyond 2^64, where the rounding and the range matter.
+    const auto field =
+        static_cast<std::uint64_t>(16383 + std::uniform_int_distribution<int>(-3, 66)(random));
+    tally.compareToInt64(bits(static_cast<std::uint16_t>(field | (random() & 0x8000U)),
+                              random() | Extended::integerBit));
+    tally.compareToInt64(source.operand());
+  }
+  EXPECT_TRUE(tally.verdict());
+}
+
+TEST_F(AgainstX87, ConversionFromInt64IsExactAsFild) {
+  Tally tally;
+  std::mt19937_64 random(9);
+  for (const std::int64_t n :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, largest, smallest})
+    tally.compareFromInt64(n);
+  for (int i = 0; i < 100'000; ++i) {
+    const auto n = static_cast<std::int64_t>(random());
+    tally.compareFromInt64(n >> std::uniform_int_distribution<int>(0, 63)(random));
+  }
+  EXPECT_TRUE(tally.verdict());
+}
+
+}  // namespace
+}  // namespace blend::test

@@ -1,0 +1,55 @@
+// The 128-bit helpers on both paths, the compiler's unsigned __int128 and the 64-bit halves:
+// a product divided by one of its factors gives back the other and the remainder added to it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+#include "blend/wide_integer.h"
+
+namespace blend::wide {
+namespace {
+
+// Factors drawn with random lengths, so that short and full-width ones both come often.
+std::uint64_t factor(std::mt19937_64& random) {
+  return random() >> std::uniform_int_distribution<int>(0, 63)(random);
+}
+
+TEST(WideInteger, DivisionUndoesMultiplicationOnBothPaths) {
+  std::mt19937_64 random(3);
+  for (int i = 0; i < 200'000; ++i) {
+    const std::uint64_t a = factor(random);
+    const std::uint64_t b = factor(random) | 1U;
+    const std::uint64_t r = random() % b;
+    const U128 product = add(multiplyPortable(a, b), U128{0, r});
+    ASSERT_EQ(multiplyPortable(a, b), multiply(a, b)) << a << " * " << b;
+    ASSERT_EQ(dividePortable(product, b), (Division{a, r})) << a << " * " << b << " + " << r;
+    ASSERT_EQ(divide(product, b), (Division{a, r})) << a << " * " << b << " + " << r;
+  }
+}
+
+TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
+  struct Case {
+    U128 value;
+    int shift;
+    U128 expected;
+  };
+  const Case cases[] = {
+      {{0x8000'0000'0000'0000U, 0}, 0, {0x8000'0000'0000'0000U, 0}},
+      {{0x8000'0000'0000'0000U, 0}, 127, {0, 1}},
+      {{0x8000'0000'0000'0000U, 0}, 64, {0, 0x8000'0000'0000'0000U}},
+      {{1, 0}, 65, {0, 1}},                      // the one bit falls off: sticky
+      {{1, 1}, 1, {0, 0x8000'0000'0000'0001U}},  // the low bit falls off: sticky
+      {{1, 0}, 1, {0, 0x8000'0000'0000'0000U}},  // nothing set falls off
+      {{0, 2}, 1, {0, 1}},
+      {{0, 1}, 200, {0, 1}},
+      {{0, 0}, 200, {0, 0}},
+      {{0x20, 0}, 68, {0, 0x2}},
+      {{0x21, 0}, 68, {0, 0x3}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(shiftRightSticky(c.value, c.shift), c.expected) << "shift " << c.shift;
+}
+
+}  // namespace
+}  // namespace blend::wide
