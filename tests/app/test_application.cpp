@@ -6,8 +6,16 @@
 
 #include <memory>
 
+// Off the screen, where the build names no other platform: the Windows build has only Windows'
+// own, and Wine does not hand QT_QPA_PLATFORM on to a Windows program.
+#ifndef QUOZMAR_TEST_PLATFORM
+#define QUOZMAR_TEST_PLATFORM "offscreen"
+#endif
+
 namespace shelltest {
 namespace {
+
+constexpr char testPlatform[] = QUOZMAR_TEST_PLATFORM;
 
 int argc = 1;
 char name[] = "shell_tests";
@@ -27,8 +35,7 @@ class ApplicationEnd : public testing::Environment {
 
 app::ShellApplication& testApplication() {
   if (!application) {
-    // Off the screen unless the test names a platform (the Windows build has only its own).
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", testPlatform);
     application = std::make_unique<app::ShellApplication>(argc, argv, testTitle);
   }
   return *application;

@@ -1,6 +1,7 @@
 #pragma once
 // The one application object of a test process: a ShellApplication on the offscreen platform
-// (unless QT_QPA_PLATFORM names another), so that boxes open and close without a display.
+// (unless QT_QPA_PLATFORM or the build names another), so that boxes open and close without a
+// display.
 #include <QString>
 
 #include "app/error_report.h"
