@@ -9,6 +9,7 @@
 #include "app/regional_settings.h"
 #include "app/startup.h"
 #include "form/form_model.h"
+#include "platform/application_window.h"
 #include "platform/desktop.h"
 
 namespace app {
@@ -65,6 +66,10 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
     return 1;
   }
 
+  // Carries the title and the icon where the system lists the running programs (the taskbar on
+  // Windows); the main window keeps "QUOZMAR". Created before the main window, destroyed after it.
+  platform::ApplicationWindow applicationWindow(application->title().toStdString());
+
   const DecimalSeparatorWatch separatorWatch(*model);
   // The end of the session ends the program as a normal close does, asking nothing, an open
   // error box included.
@@ -78,6 +83,7 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
     return 1;
   }
 
+  applicationWindow.own(mainWindow->winId());
   mainWindow->showMaximized();
   messageGuard.startupDone();
   const int exitCode = QApplication::exec();

@@ -1,7 +1,8 @@
 // Windows: the regional settings are the user's locale settings; the system broadcasts
 // WM_SETTINGCHANGE to every top-level window when settings change, and WM_ENDSESSION when the
 // user logs off or Windows shuts down. Qt hands each such message to the native event filters
-// of the application before it handles it itself.
+// of the application before it handles it itself; so does the hidden application window
+// (platform/application_window.h), a top-level window that is no toolkit window.
 #include "platform/desktop.h"
 #include "platform/windows/utf8.h"
 

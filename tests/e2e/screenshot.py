@@ -79,7 +79,9 @@ def main(program, output, picture="light", start=start_linux_program, box_title=
             else:
                 desktop.xdotool("type", "--delay", "0", "abc def " * 800)
             window.click(BUTTON2_BERECHNEN)
-            box = desktop.wait_for_window(box_title, timeout=30)
+            # Not the Windows program's hidden application window of the same title (1 x 1
+            # pixels under Wine).
+            box = desktop.wait_for_window(box_title, timeout=30, min_width=2)
             desktop.xdotool("windowactivate", "--sync", str(box))
             time.sleep(1)
         else:
@@ -90,7 +92,8 @@ def main(program, output, picture="light", start=start_linux_program, box_title=
             desktop.xdotool("key", "Escape")
         elif picture in ("error-box", "long-error-box"):
             desktop.key("Return")  # "OK"
-            wait_until(lambda: not desktop.windows_named(box_title), 20, "the box to close")
+            wait_until(lambda: not desktop.windows_named(box_title, min_width=2), 20,
+                       "the box to close")
         window.click(BUTTON1_ABBRUCH)
         end_of(process)
 

@@ -156,17 +156,26 @@ class VirtualDesktop:
 
     # --- windows --------------------------------------------------------------------------
 
-    def windows_named(self, name, pid=None):
-        """Visible windows whose title is exactly `name` (xdotool alone ignores case)."""
+    def windows_named(self, name, pid=None, min_width=0):
+        """Visible windows whose title is exactly `name` (xdotool alone ignores case), at least
+        `min_width` pixels wide."""
         args = ["search", "--onlyvisible"]
         if pid is not None:
             args += ["--pid", str(pid)]
         found = [int(w) for w in self.xdotool(*args, "--name", f"^{name}$").split()]
-        return [w for w in found if self.xdotool("getwindowname", str(w)) == name]
+        return [w for w in found if self.xdotool("getwindowname", str(w)) == name
+                and (min_width == 0 or self.window_width(w) >= min_width)]
 
-    def wait_for_window(self, name, pid=None, timeout=20):
-        return wait_until(lambda: self.windows_named(name, pid), timeout,
+    def wait_for_window(self, name, pid=None, timeout=20, min_width=0):
+        return wait_until(lambda: self.windows_named(name, pid, min_width), timeout,
                           f"a window named {name!r}")[0]
+
+    def window_width(self, window):
+        """The window's width; 0 when it is gone."""
+        try:
+            return self.geometry(window)[2]
+        except KeyError:
+            return 0
 
     def geometry(self, window):
         """The window's client area on the screen: x, y, width, height. (xwininfo, because

@@ -164,7 +164,8 @@ def error_box_then_fill_plan(desktop, program):
     on; corrected, the initial contents give their fill plan."""
     program.replace_text(EDIT1_TARGET_O2, "4O")  # the letter O for a zero
     program.click(BUTTON2_BERECHNEN)
-    box = desktop.wait_for_window("Quozmar", timeout=30)
+    # Not the hidden application window of the same title (1 x 1 pixels under Wine).
+    box = desktop.wait_for_window("Quozmar", timeout=30, min_width=2)
     desktop.xdotool("windowactivate", "--sync", str(box))
     # Windows copies a message box's caption, text and buttons with Ctrl+C.
     desktop.key("ctrl+c")
@@ -173,7 +174,7 @@ def error_box_then_fill_plan(desktop, program):
     check(lines == ["Quozmar", "'4O' ist kein gültiger Gleitkommawert.", "OK"],
           f"the box shows {lines}")
     desktop.key("Return")
-    wait_until(lambda: not desktop.windows_named("Quozmar"), 20, "the box to close")
+    wait_until(lambda: not desktop.windows_named("Quozmar", min_width=2), 20, "the box to close")
     check(desktop.windows_named("QUOZMAR"), "the main window is gone after OK")
 
     program.replace_text(EDIT1_TARGET_O2, "40")
