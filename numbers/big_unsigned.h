@@ -1,0 +1,30 @@
+#pragma once
+// Unsigned integers of any length, for the exact decimal arithmetic of the number texts: the
+// powers of five inside the powers of ten, and the quotients behind a value's leading digits.
+#include <cstdint>
+#include <vector>
+
+namespace numbers {
+
+class BigUnsigned {
+ public:
+  explicit BigUnsigned(std::uint64_t value);
+
+  void multiplyByPowerOfFive(int exponent);
+  void shiftLeft(int bits);
+  // The divisions drop the remainder and tell whether there was one.
+  bool divideByPowerOfFive(int exponent);
+  bool shiftRight(int bits);
+
+  int bitLength() const;
+  std::uint64_t low64() const;  // all of it when bitLength() <= 64
+
+ private:
+  void multiply(std::uint32_t factor);
+  bool divide(std::uint32_t divisor);
+  void trim();
+
+  std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limb
+};
+
+}  // namespace numbers
