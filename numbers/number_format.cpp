@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "numbers/big_unsigned.h"
 #include "numbers/number_text.h"
