@@ -1,5 +1,6 @@
 #include "numbers/big_unsigned.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace numbers {
@@ -102,6 +103,52 @@ std::uint64_t BigUnsigned::low64() const {
   if (limbs_.size() > 1) value = std::uint64_t{limbs_[1]} << limbBits;
   if (!limbs_.empty()) value |= limbs_[0];
   return value;
+}
+
+bool BigUnsigned::bit(int index) const {
+  const auto limb = static_cast<std::size_t>(index / limbBits);
+  return limb < limbs_.size() && ((limbs_[limb] >> (index % limbBits)) & 1) != 0;
+}
+
+bool BigUnsigned::lessThan(const BigUnsigned& other) const {
+  if (limbs_.size() != other.limbs_.size()) return limbs_.size() < other.limbs_.size();
+  for (std::size_t i = limbs_.size(); i-- > 0;)
+    if (limbs_[i] != other.limbs_[i]) return limbs_[i] < other.limbs_[i];
+  return false;
+}
+
+void BigUnsigned::subtract(const BigUnsigned& smaller) {
+  std::uint64_t borrow = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t taken = (i < smaller.limbs_.size() ? smaller.limbs_[i] : 0) + borrow;
+    borrow = limbs_[i] < taken ? 1 : 0;
+    limbs_[i] =
+        static_cast<std::uint32_t>((std::uint64_t{limbs_[i]} + (borrow << limbBits)) - taken);
+  }
+  trim();
+}
+
+std::optional<BigUnsigned::SmallQuotient> BigUnsigned::divideToSmallQuotient(
+    const BigUnsigned& dividend, const BigUnsigned& divisor) {
+  // The quotient has at most this many bits; the dividend's bits above them, fewer than the
+  // divisor's, are the first remainder.
+  const int quotientBits = std::max(dividend.bitLength() - divisor.bitLength() + 1, 0);
+  if (quotientBits > 64 + 1) return std::nullopt;
+  BigUnsigned remainder = dividend;
+  remainder.shiftRight(quotientBits);
+  std::uint64_t quotient = 0;
+  for (int index = quotientBits - 1; index >= 0; --index) {
+    remainder.shiftLeft(1);
+    if (dividend.bit(index)) {
+      if (remainder.limbs_.empty()) remainder.limbs_.push_back(0);
+      remainder.limbs_[0] |= 1;
+    }
+    if (remainder.lessThan(divisor)) continue;
+    remainder.subtract(divisor);
+    if (index >= 64) return std::nullopt;
+    quotient |= std::uint64_t{1} << index;
+  }
+  return SmallQuotient{quotient, !remainder.limbs_.empty()};
 }
 
 }  // namespace numbers

@@ -4,8 +4,8 @@
 // 0.25 read "0,3" and 2.5 read "3".
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <utility>
 
 #include "numbers/big_unsigned.h"
 #include "numbers/number_text.h"
@@ -40,22 +40,25 @@ struct LeadingDigits {
   int exponent;
 };
 
-// floor(2 * significand * 2^binaryExponent / 10^scale), and whether that division left a
-// remainder: the half bit and the sticky bit of the rounding to an integer, exactly.
-struct DoubledQuotient {
-  BigUnsigned value;
-  bool inexact;
-};
-
-DoubledQuotient doubledQuotient(std::uint64_t significand, int binaryExponent, int scale) {
-  BigUnsigned value{significand};
-  if (scale < 0) value.multiplyByPowerOfFive(-scale);
+// floor(2 * significand * 2^binaryExponent / 10^scale) when it is below 2^64, and whether that
+// division left a remainder: the half bit and the sticky bit of the rounding to an integer,
+// exactly. nullopt for a larger quotient. Below 10^18 the division is by a power of two, a
+// shift; above, by a power of five as well, a long division.
+std::optional<BigUnsigned::SmallQuotient> doubledQuotient(std::uint64_t significand,
+                                                          int binaryExponent, int scale) {
   const int twos = binaryExponent - scale + 1;
-  if (twos > 0) value.shiftLeft(twos);
-  bool inexact = false;
-  if (scale > 0) inexact = value.divideByPowerOfFive(scale);
-  if (twos < 0) inexact = value.shiftRight(-twos) || inexact;
-  return {std::move(value), inexact};
+  BigUnsigned dividend{significand};
+  if (twos > 0) dividend.shiftLeft(twos);
+  if (scale > 0) {
+    BigUnsigned divisor{1};
+    divisor.multiplyByPowerOfFive(scale);
+    if (twos < 0) divisor.shiftLeft(-twos);
+    return BigUnsigned::divideToSmallQuotient(dividend, divisor);
+  }
+  dividend.multiplyByPowerOfFive(-scale);
+  const bool inexact = twos < 0 && dividend.shiftRight(-twos);
+  if (dividend.bitLength() > 64) return std::nullopt;
+  return BigUnsigned::SmallQuotient{dividend.low64(), inexact};
 }
 
 // The exact binary value rounded to 18 significant digits, to nearest with ties to even (what
@@ -71,13 +74,13 @@ LeadingDigits leadingDigits18(Extended magnitude) {
   // floor(log10(2) * e) + 1 to within one, corrected by the loop: 78913 / 2^18 ~ log10(2).
   int exponent = (((binaryExponent + 63) * 78913) >> 18) + 1;
   for (;;) {
-    const DoubledQuotient doubled =
+    const std::optional<BigUnsigned::SmallQuotient> doubled =
         doubledQuotient(magnitude.significand(), binaryExponent, exponent - leadingDigitCount);
-    if (doubled.value.bitLength() > 64) {
+    if (!doubled) {
       ++exponent;
       continue;
     }
-    std::uint64_t digits = doubled.value.low64() >> 1;
+    std::uint64_t digits = doubled->value >> 1;
     if (digits >= beyond) {
       ++exponent;
       continue;
@@ -86,8 +89,8 @@ LeadingDigits leadingDigits18(Extended magnitude) {
       --exponent;
       continue;
     }
-    const bool half = (doubled.value.low64() & 1) != 0;
-    if (half && (doubled.inexact || (digits & 1) != 0) && ++digits == beyond) {
+    const bool half = (doubled->value & 1) != 0;
+    if (half && (doubled->inexact || (digits & 1) != 0) && ++digits == beyond) {
       digits = lowest;
       ++exponent;
     }
