@@ -15,7 +15,10 @@ struct U128 {
   friend constexpr bool operator==(U128, U128) = default;
 };
 
-#ifdef __SIZEOF_INT128__
+// QUOZMAR_PORTABLE_INT128 chooses the halves where the compiler has its own type too, so that
+// the tests can hold that path to the same references.
+#if defined(__SIZEOF_INT128__) && !defined(QUOZMAR_PORTABLE_INT128)
+#define QUOZMAR_NATIVE_INT128 1
 inline constexpr bool hasNativeInt128 = true;
 __extension__ using Native = unsigned __int128;
 constexpr Native toNative(U128 v) {
@@ -80,7 +83,7 @@ constexpr U128 multiplyPortable(std::uint64_t a, std::uint64_t b) {
 }
 
 constexpr U128 multiply(std::uint64_t a, std::uint64_t b) {
-#ifdef __SIZEOF_INT128__
+#ifdef QUOZMAR_NATIVE_INT128
   return fromNative(Native{a} * b);
 #else
   return multiplyPortable(a, b);
@@ -112,7 +115,7 @@ constexpr Division dividePortable(U128 n, std::uint64_t d) {
 }
 
 constexpr Division divide(U128 n, std::uint64_t d) {
-#ifdef __SIZEOF_INT128__
+#ifdef QUOZMAR_NATIVE_INT128
   const Native wide = toNative(n);
   return {static_cast<std::uint64_t>(wide / d), static_cast<std::uint64_t>(wide % d)};
 #else
