@@ -1,6 +1,6 @@
 #pragma once
-// How the program starts and fails to start: the floating-point settings every calculation
-// runs with, Qt's own texts in German, the early link to assistive technology, and the
+// How the program starts and fails to start: the settings of the processor's floating-point
+// unit, Qt's own texts in German, the early link to assistive technology, and the
 // last-resort report of an error that ends the program before its window runs (the program
 // cannot start, so it says why and ends with exit code 1).
 #include <QString>
@@ -15,12 +15,12 @@ namespace app {
 
 // 64-bit significand, rounding to nearest with ties to even, every exception masked.
 //
-// The calculation finds invalid operations, divisions by zero and overflows by their results
-// (blend::Checked) and raises its own error at the faulting operation. A trapping control
-// word (invalid, zero-divide and overflow unmasked) would instead deliver SIGFPE from wherever
-// the fault happens, the toolkit and the C library included, and a signal cannot be turned
-// into an error that ends just the running command. So all six exceptions stay masked, which
-// also keeps underflow, denormal operands and inexact results silent as they must be.
+// The calculation no longer uses the unit: it computes in the software extended type
+// (blend::Extended) and raises its own error at the faulting operation, whatever the unit's
+// settings. What still uses the unit, the toolkit and the C library, runs with these settings:
+// a trapping control word (invalid, zero-divide and overflow unmasked) would deliver SIGFPE
+// from wherever a fault happens, and a signal cannot be turned into an error that ends just the
+// running command. So all six exceptions stay masked.
 inline constexpr unsigned short floatingPointControlWord = 0x037F;
 
 // Resets the floating-point unit to these settings and clears every pending exception flag

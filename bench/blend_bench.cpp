@@ -1,23 +1,28 @@
 // The arithmetic of one Compute click, and the same formulas without fault detection.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
-
 #include "bench/unchecked_fill_plan.h"
 #include "blend/blend.h"
 
 namespace {
 
+using blend::decimal;
+using blend::Extended;
+
+blend::GasMix percentages(int o2, int n2, int he) {
+  return {decimal(o2, 2), decimal(n2, 2), decimal(he, 2)};
+}
+
 // A trimix fill as the form hands it over: percentages divided by 100. Target 21/35/44 from
 // residual air at 0 bar, 200 bar, nitrox component 21 %, 10 litres.
 blend::FillPlanRequest trimixRequest(bool realGasCorrection) {
   blend::FillPlanRequest request;
-  request.target = {21.0L / 100.0L, 35.0L / 100.0L, 44.0L / 100.0L};
-  request.residual = {21.0L / 100.0L, 79.0L / 100.0L, 0.0L / 100.0L};
-  request.fillPressure = 200.0L;
-  request.residualPressure = 0.0L;
-  request.cylinderVolume = 10.0L;
-  request.nitroxO2 = 21.0L / 100.0L;
+  request.target = percentages(21, 35, 44);
+  request.residual = percentages(21, 79, 0);
+  request.fillPressure = Extended::fromInt64(200);
+  request.residualPressure = Extended{};
+  request.cylinderVolume = Extended::fromInt64(10);
+  request.nitroxO2 = decimal(21, 2);
   request.realGasCorrection = realGasCorrection;
   return request;
 }
@@ -25,16 +30,17 @@ blend::FillPlanRequest trimixRequest(bool realGasCorrection) {
 // Residual trimix 10/40/50 at 60 bar topped up with nitrox 20.8 % to 200 bar.
 blend::FillPlanRequest topUpRequest() {
   blend::FillPlanRequest request;
-  request.residual = {10.0L / 100.0L, 40.0L / 100.0L, 50.0L / 100.0L};
-  request.fillPressure = 200.0L;
-  request.residualPressure = 60.0L;
-  request.cylinderVolume = 12.0L;
-  request.nitroxO2 = 20.8L / 100.0L;
+  request.residual = percentages(10, 40, 50);
+  request.fillPressure = Extended::fromInt64(200);
+  request.residualPressure = Extended::fromInt64(60);
+  request.cylinderVolume = Extended::fromInt64(12);
+  request.nitroxO2 = decimal(208, 1) / Extended::fromInt64(100);
   return request;
 }
 
 bool samePlan(const blend::FillPlan& a, const blend::FillPlan& b) {
-  return a.o2Add == b.o2Add && a.heAdd == b.heAdd && a.nitroxAdd == b.nitroxAdd;
+  return a.o2Add.sameBits(b.o2Add) && a.heAdd.sameBits(b.heAdd) &&
+         a.nitroxAdd.sameBits(b.nitroxAdd);
 }
 
 void computeFillPlan(benchmark::State& state) {

@@ -20,19 +20,20 @@ BENCHMARK_CAPTURE(parseNumber, exponent, std::string{"1,5e2"});
 BENCHMARK_CAPTURE(parseNumber, nineteen_digits, std::string{"1234567890,123456789"});
 BENCHMARK_CAPTURE(parseNumber, large_exponent, std::string{"1e4900"});
 
-using Format = std::string (*)(long double, std::string_view);
+using Format = std::string (*)(blend::Extended, std::string_view);
 
-void format(benchmark::State& state, Format f, long double value) {
+void format(benchmark::State& state, Format f, const char* text) {
+  blend::Extended value = numbers::parseNumber(text, ".");
   for (auto _ : state) {
     benchmark::DoNotOptimize(value);
     benchmark::DoNotOptimize(f(value, ","));
   }
 }
 // The results of the initial form: 48.59848 bar of oxygen, 1014.0152 litres of nitrox.
-BENCHMARK_CAPTURE(format, oneDecimal, numbers::formatOneDecimal, 48.598484848484848L);
-BENCHMARK_CAPTURE(format, noDecimals, numbers::formatNoDecimals, 140.34646L);
-BENCHMARK_CAPTURE(format, litres, numbers::formatLitres, 1014.0151515151515L);
-BENCHMARK_CAPTURE(format, oneDecimal_huge, numbers::formatOneDecimal, 1e4900L);
-BENCHMARK_CAPTURE(format, oneDecimal_tiny, numbers::formatOneDecimal, 1e-4900L);
+BENCHMARK_CAPTURE(format, oneDecimal, numbers::formatOneDecimal, "48.598484848484848");
+BENCHMARK_CAPTURE(format, noDecimals, numbers::formatNoDecimals, "140.34646");
+BENCHMARK_CAPTURE(format, litres, numbers::formatLitres, "1014.0151515151515");
+BENCHMARK_CAPTURE(format, oneDecimal_huge, numbers::formatOneDecimal, "1e4900");
+BENCHMARK_CAPTURE(format, oneDecimal_tiny, numbers::formatOneDecimal, "1e-4900");
 
 }  // namespace

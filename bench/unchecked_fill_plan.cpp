@@ -2,30 +2,38 @@
 
 namespace bench {
 
-long double uncheckedHeliumRise(long double idealRise) {
-  const long double h = idealRise;
-  const long double mass = (((h * 100000.0L) * 0.001L) / 2078.0L) / 293.0L;
-  const long double density = mass / 0.001L;
-  const long double attraction = (density * density) * 208.75L;
-  const long double numerator = (mass * 2078.0L) * 293.0L;
-  const long double coVolumeTerm = 0.001L - (0.006L * mass);
-  const long double repulsion = numerator / coVolumeTerm;
-  const long double pressure = repulsion - attraction;
-  const long double factor = h == 0.0L ? 0.0L : (pressure / h) / 100000.0L;
+using blend::decimal;
+using blend::Extended;
+
+Extended uncheckedHeliumRise(Extended idealRise) {
+  const Extended gasConstant = Extended::fromInt64(2078);
+  const Extended temperature = Extended::fromInt64(293);
+  const Extended pascalPerBar = Extended::fromInt64(100000);
+  const Extended referenceVolume = decimal(1, 3);
+  const Extended h = idealRise;
+  const Extended mass = (((h * pascalPerBar) * referenceVolume) / gasConstant) / temperature;
+  const Extended density = mass / referenceVolume;
+  const Extended attraction = (density * density) * decimal(20875, 2);
+  const Extended numerator = (mass * gasConstant) * temperature;
+  const Extended coVolumeTerm = referenceVolume - (decimal(6, 3) * mass);
+  const Extended repulsion = numerator / coVolumeTerm;
+  const Extended pressure = repulsion - attraction;
+  const Extended factor = h == Extended{} ? Extended{} : (pressure / h) / pascalPerBar;
   return h * factor;
 }
 
 blend::FillPlan uncheckedFillPlan(const blend::FillPlanRequest& request) {
-  const long double fillAbs = request.fillPressure + 1.0L;
-  const long double n2Target = fillAbs * request.target.n2;
-  const long double heTarget = fillAbs * request.target.he;
-  const long double residualAbs = request.residualPressure + 1.0L;
-  const long double n2Residual = residualAbs * request.residual.n2;
-  const long double heResidual = residualAbs * request.residual.he;
-  const long double n2Rise = n2Target - n2Residual;
-  const long double heRise = heTarget - heResidual;
-  const long double nitroxAdd = n2Rise / (1.0L - request.nitroxO2);
-  const long double o2Add = ((fillAbs - residualAbs) - heRise) - nitroxAdd;
+  const Extended one = Extended::fromInt64(1);
+  const Extended fillAbs = request.fillPressure + one;
+  const Extended n2Target = fillAbs * request.target.n2;
+  const Extended heTarget = fillAbs * request.target.he;
+  const Extended residualAbs = request.residualPressure + one;
+  const Extended n2Residual = residualAbs * request.residual.n2;
+  const Extended heResidual = residualAbs * request.residual.he;
+  const Extended n2Rise = n2Target - n2Residual;
+  const Extended heRise = heTarget - heResidual;
+  const Extended nitroxAdd = n2Rise / (one - request.nitroxO2);
+  const Extended o2Add = ((fillAbs - residualAbs) - heRise) - nitroxAdd;
 
   blend::FillPlan plan;
   plan.o2Add = o2Add;

@@ -18,32 +18,32 @@ namespace blend {
 
 // A gas composition as fractions; it need not sum to one (see mixSumValid).
 struct GasMix {
-  long double o2 = 0.0L;
-  long double n2 = 0.0L;
-  long double he = 0.0L;
+  Extended o2{};
+  Extended n2{};
+  Extended he{};
 };
 
 // The mode of the calculator, the selection of its three radio buttons.
 enum class BlendMode { NitroxTrimix, Heliair, AirTopping };
 
 struct FillPlanRequest {
-  GasMix target;                        // mixture wanted at the end
-  GasMix residual;                      // gas already in the cylinder
-  long double fillPressure = 0.0L;      // bar gauge
-  long double residualPressure = 0.0L;  // bar gauge
-  long double cylinderVolume = 0.0L;    // litres of water volume
-  long double nitroxO2 = 0.0L;          // oxygen fraction of the nitrox component
-  bool realGasCorrection = false;       // apply correctHeliumRise to the helium rise
+  GasMix target;                   // mixture wanted at the end
+  GasMix residual;                 // gas already in the cylinder
+  Extended fillPressure{};         // bar gauge
+  Extended residualPressure{};     // bar gauge
+  Extended cylinderVolume{};       // litres of water volume
+  Extended nitroxO2{};             // oxygen fraction of the nitrox component
+  bool realGasCorrection = false;  // apply correctHeliumRise to the helium rise
 };
 
 // Rises are differences of absolute pressures, bar; litres are free gas (bar x water litres).
 struct FillPlan {
-  long double o2Add = 0.0L;
-  long double heAdd = 0.0L;
-  long double nitroxAdd = 0.0L;
-  long double o2Litres = 0.0L;
-  long double heLitres = 0.0L;
-  long double nitroxLitres = 0.0L;
+  Extended o2Add{};
+  Extended heAdd{};
+  Extended nitroxAdd{};
+  Extended o2Litres{};
+  Extended heLitres{};
+  Extended nitroxLitres{};
 };
 
 struct TopUpResult {
@@ -57,7 +57,7 @@ struct TopUpResult {
 FillPlan computeFillPlan(const FillPlanRequest& request);
 
 // The plan with its litres filled in: each rise times the cylinder volume.
-FillPlan computeFillLitres(FillPlan plan, long double cylinderVolume);
+FillPlan computeFillLitres(FillPlan plan, Extended cylinderVolume);
 
 // True when ((o2 + n2) + he) x 100 lies in [99.99, 100.01], both bounds included.
 bool mixSumValid(const GasMix& mix);
@@ -69,22 +69,22 @@ enum class Gas { O2, N2, He };
 // Target percentages (21 means 21 %) after completion. When `completed` is set, `written`
 // names the two completed gases in the order in which the form writes them into their fields.
 struct HeliairCompletion {
-  long double o2 = 0.0L;
-  long double n2 = 0.0L;
-  long double he = 0.0L;
+  Extended o2{};
+  Extended n2{};
+  Extended he{};
   bool completed = false;
   std::array<Gas, 2> written{};
 };
 
 // The first non-zero percentage of oxygen, nitrogen, helium leads; the other two follow from
 // the air ratio 20.8 : 79.2. All three zero: nothing is completed.
-HeliairCompletion completeHeliairTarget(long double o2, long double n2, long double he);
+HeliairCompletion completeHeliairTarget(Extended o2, Extended n2, Extended he);
 
 // --- Helium real-gas correction --------------------------------------------------------------
 
 // The helium rise (bar) that the mass of helium of an ideal rise `idealRise` exerts by the
 // van der Waals equation of helium at 293 K.
-long double correctHeliumRise(long double idealRise);
+Extended correctHeliumRise(Extended idealRise);
 
 // --- Top-up mixture --------------------------------------------------------------------------
 

@@ -1,7 +1,5 @@
 #include "blend/errors.h"
 
-#include <cfenv>
-
 #include "blend/checked.h"
 
 namespace blend {
@@ -19,9 +17,6 @@ const char* floatingPointFaultMessage(FloatingPointFault fault) {
 }
 
 void raiseFloatingPointFault(FloatingPointFault fault) {
-  // The faulting operation has left its sticky flag behind; clear every flag so that the next
-  // calculation, and anyone testing the status word afterwards, starts from a clean state.
-  std::feclearexcept(FE_ALL_EXCEPT);
   throw FloatingPointError(fault);
 }
 

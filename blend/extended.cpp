@@ -287,4 +287,10 @@ std::partial_ordering Extended::compare(Extended x, Extended y) {
   return a.negative ? 0 <=> magnitude : magnitude;
 }
 
+Extended decimal(std::int64_t digits, int places) {
+  std::int64_t divisor = 1;
+  for (int i = 0; i < places; ++i) divisor *= 10;
+  return Extended::fromInt64(digits) / Extended::fromInt64(divisor);
+}
+
 }  // namespace blend

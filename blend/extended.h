@@ -114,4 +114,8 @@ class Extended {
   std::uint64_t significand_ = 0;
 };
 
+// The value nearest to the decimal digits × 10^−places, for 0 <= places <= 18: both operands of
+// the one division are exact, so its single rounding is the only one.
+Extended decimal(std::int64_t digits, int places);
+
 }  // namespace blend

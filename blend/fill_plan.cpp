@@ -6,10 +6,11 @@ namespace blend {
 
 namespace {
 
-constexpr long double kAtmosphere = 1.0L;  // bar added to a gauge reading to make it absolute
-constexpr long double kPercent = 100.0L;
-constexpr long double kSumLowerBound = 99.99L;
-constexpr long double kSumUpperBound = 100.01L;
+const Extended kAtmosphere = Extended::fromInt64(1);  // bar added to a gauge reading: absolute
+const Extended kWhole = Extended::fromInt64(1);       // the nitrox component's fractions
+const Extended kPercent = Extended::fromInt64(100);
+const Extended kSumLowerBound = decimal(9999, 2);
+const Extended kSumUpperBound = decimal(10001, 2);
 
 }  // namespace
 
@@ -24,7 +25,7 @@ FillPlan computeFillPlan(const FillPlanRequest& request) {
   const Checked heRise = heTarget - heResidual;
   // All the nitrogen comes with the nitrox component; a pure-oxygen component has none to give,
   // and the division by zero that follows is the fault the caller reports.
-  const Checked nitroxN2 = Checked(1.0L) - request.nitroxO2;
+  const Checked nitroxN2 = Checked(kWhole) - request.nitroxO2;
   const Checked nitroxAdd = n2Rise / nitroxN2;
   // Oxygen is whatever the total rise leaves once helium and nitrox have been taken off, so the
   // oxygen fractions of target and residual never enter; it uses the ideal helium rise.
@@ -38,7 +39,7 @@ FillPlan computeFillPlan(const FillPlanRequest& request) {
   return plan;
 }
 
-FillPlan computeFillLitres(FillPlan plan, long double cylinderVolume) {
+FillPlan computeFillLitres(FillPlan plan, Extended cylinderVolume) {
   plan.o2Litres = (Checked(plan.o2Add) * cylinderVolume).value();
   plan.nitroxLitres = (Checked(plan.nitroxAdd) * cylinderVolume).value();
   plan.heLitres = (Checked(plan.heAdd) * cylinderVolume).value();

@@ -6,11 +6,11 @@ namespace blend {
 
 namespace {
 
-constexpr long double kAirO2Percent = 20.8L;
-constexpr long double kAirN2Percent = 79.2L;
-constexpr long double kAirO2Fraction = 0.208L;
-constexpr long double kAirN2Fraction = 0.792L;
-constexpr long double kWhole = 100.0L;
+const Extended kAirO2Percent = decimal(208, 1);
+const Extended kAirN2Percent = decimal(792, 1);
+const Extended kAirO2Fraction = decimal(208, 3);
+const Extended kAirN2Fraction = decimal(792, 3);
+const Extended kWhole = Extended::fromInt64(100);
 
 HeliairCompletion ledByOxygen(const Checked o2) {
   const Checked n2 = (o2 / kAirO2Percent) * kAirN2Percent;
@@ -33,11 +33,12 @@ HeliairCompletion ledByHelium(const Checked he) {
 
 }  // namespace
 
-HeliairCompletion completeHeliairTarget(long double o2, long double n2, long double he) {
+HeliairCompletion completeHeliairTarget(Extended o2, Extended n2, Extended he) {
   // Only an exact zero counts as "not given": a negative entry leads like a positive one.
-  if (o2 != 0.0L) return ledByOxygen(o2);
-  if (n2 != 0.0L) return ledByNitrogen(n2);
-  if (he != 0.0L) return ledByHelium(he);
+  const Extended zero;
+  if (o2 != zero) return ledByOxygen(o2);
+  if (n2 != zero) return ledByNitrogen(n2);
+  if (he != zero) return ledByHelium(he);
   return {o2, n2, he, false, {}};
 }
 

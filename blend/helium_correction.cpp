@@ -6,16 +6,16 @@ namespace blend {
 
 namespace {
 
-constexpr long double kGasConstant = 2078.0L;     // J/(kg K), helium
-constexpr long double kTemperature = 293.0L;      // K
-constexpr long double kAttraction = 208.75L;      // Pa m^6/kg^2, per unit mass
-constexpr long double kCoVolume = 0.006L;         // m^3/kg, per unit mass
-constexpr long double kReferenceVolume = 0.001L;  // m^3; cancels exactly, but not in rounding
-constexpr long double kPascalPerBar = 100000.0L;
+const Extended kGasConstant = Extended::fromInt64(2078);  // J/(kg K), helium
+const Extended kTemperature = Extended::fromInt64(293);   // K
+const Extended kAttraction = decimal(20875, 2);           // Pa m^6/kg^2, per unit mass
+const Extended kCoVolume = decimal(6, 3);                 // m^3/kg, per unit mass
+const Extended kReferenceVolume = decimal(1, 3);  // m^3; cancels exactly, but not in rounding
+const Extended kPascalPerBar = Extended::fromInt64(100000);
 
 }  // namespace
 
-long double correctHeliumRise(long double idealRise) {
+Extended correctHeliumRise(Extended idealRise) {
   const Checked h = idealRise;
   const Checked mass = (((h * kPascalPerBar) * kReferenceVolume) / kGasConstant) / kTemperature;
 
@@ -30,7 +30,8 @@ long double correctHeliumRise(long double idealRise) {
 
   const Checked pressure = repulsion - attraction;
   // An empty rise stays empty; the ratio real/ideal would be 0/0 there.
-  const Checked factor = h == 0.0L ? Checked(0.0L) : (pressure / h) / kPascalPerBar;
+  const Extended zero;
+  const Checked factor = h == zero ? Checked(zero) : (pressure / h) / kPascalPerBar;
   return (h * factor).value();
 }
 

@@ -7,7 +7,12 @@ namespace form::compute {
 
 namespace {
 
-std::string litresLine(const FormModel& model, std::string_view prefix, long double litres) {
+const blend::Extended percent = blend::Extended::fromInt64(100);
+// The fractions that name the nitrox component air.
+const blend::Extended airO2Lowest = blend::decimal(208, 3);
+const blend::Extended airO2Highest = blend::decimal(21, 2);
+
+std::string litresLine(const FormModel& model, std::string_view prefix, blend::Extended litres) {
   std::string line(prefix);
   line += numbers::formatLitres(litres, model.decimalSeparator());
   line += " Liter";
@@ -27,7 +32,7 @@ void clearTargetRow(FormModel& model) {
   model.setText(Control::Edit3, "");
 }
 
-long double readNumber(const FormModel& model, Control field) {
+blend::Extended readNumber(const FormModel& model, Control field) {
   return numbers::parseNumber(model.text(field), model.decimalSeparator());
 }
 
@@ -57,12 +62,12 @@ ListReadings readDropDownLists(FormModel& model) {
   return readings;
 }
 
-long double fractionOf(long double percent) {
-  return (blend::Checked(percent) / 100.0L).value();
+blend::Extended fractionOf(blend::Extended percentage) {
+  return (blend::Checked(percentage) / percent).value();
 }
 
-long double percentOf(long double fraction) {
-  return (blend::Checked(fraction) * 100.0L).value();
+blend::Extended percentOf(blend::Extended fraction) {
+  return (blend::Checked(fraction) * percent).value();
 }
 
 blend::GasMix fractionsOf(const Percentages& percentages) {
@@ -73,27 +78,27 @@ blend::GasMix fractionsOf(const Percentages& percentages) {
   return mix;
 }
 
-std::string_view nitroxLinePrefix(long double nitroxO2) {
+std::string_view nitroxLinePrefix(blend::Extended nitroxO2) {
   // Judged on the fraction, not on the percentage as typed: "20,8" / 100 lies one unit in the
-  // last place below 0.208L and is named nitrox, "21" / 100 is exactly 0.21L and is air. A NaN
+  // last place below 0.208 and is named nitrox, "21" / 100 is exactly 0.21 and is air. A NaN
   // fails both comparisons and is named nitrox.
-  if (nitroxO2 >= 0.208L && nitroxO2 <= 0.21L) return "Luft , entspricht ";
+  if (nitroxO2 >= airO2Lowest && nitroxO2 <= airO2Highest) return "Luft , entspricht ";
   return "Nitrox, entspricht ";
 }
 
 void writeLitresLinesAndNitroxO2(FormModel& model, const blend::FillPlan& plan,
-                                 long double nitroxO2) {
+                                 blend::Extended nitroxO2) {
   model.setText(Control::Label28, litresLine(model, "O2    , entspricht ", plan.o2Litres));
   model.setText(Control::Label29, litresLine(model, nitroxLinePrefix(nitroxO2), plan.nitroxLitres));
   model.setText(Control::Label30, litresLine(model, "He    , entspricht ", plan.heLitres));
   model.setText(Control::Edit11, oneDecimalText(model, percentOf(nitroxO2)));
 }
 
-std::string oneDecimalText(const FormModel& model, long double value) {
+std::string oneDecimalText(const FormModel& model, blend::Extended value) {
   return numbers::formatOneDecimal(value, model.decimalSeparator());
 }
 
-std::string noDecimalsText(const FormModel& model, long double value) {
+std::string noDecimalsText(const FormModel& model, blend::Extended value) {
   return numbers::formatNoDecimals(value, model.decimalSeparator());
 }
 

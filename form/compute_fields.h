@@ -11,16 +11,16 @@ namespace form::compute {
 
 // Percentages as the user typed them (21 means 21 %), oxygen, nitrogen, helium.
 struct Percentages {
-  long double o2 = 0.0L;
-  long double n2 = 0.0L;
-  long double he = 0.0L;
+  blend::Extended o2{};
+  blend::Extended n2{};
+  blend::Extended he{};
 };
 
 // The three drop-down lists, read as numbers.
 struct ListReadings {
-  long double fillPressure = 0.0L;
-  long double residualPressure = 0.0L;
-  long double cylinderVolume = 0.0L;
+  blend::Extended fillPressure{};
+  blend::Extended residualPressure{};
+  blend::Extended cylinderVolume{};
 };
 
 // Empties the error line and the hint line.
@@ -31,10 +31,10 @@ void clearMessageLines(FormModel& model);
 void clearTargetRow(FormModel& model);
 
 // The text of an edit field as a number; numbers::ConversionError when it is not one.
-long double readNumber(const FormModel& model, Control field);
+blend::Extended readNumber(const FormModel& model, Control field);
 
 // Reads the oxygen, nitrogen and helium fields of one row, in this order, with `read`.
-using FieldReader = long double (*)(const FormModel& model, Control field);
+using FieldReader = blend::Extended (*)(const FormModel& model, Control field);
 Percentages readPercentages(const FormModel& model, Control o2, Control n2, Control he,
                             FieldReader read);
 
@@ -46,20 +46,20 @@ Percentages readResidualPercentages(const FormModel& model);
 ListReadings readDropDownLists(FormModel& model);
 
 // Percent to fraction and back, each one checked 80-bit operation.
-long double fractionOf(long double percent);
-long double percentOf(long double fraction);
+blend::Extended fractionOf(blend::Extended percentage);
+blend::Extended percentOf(blend::Extended fraction);
 // Oxygen, nitrogen, helium divided by 100, in this order.
 blend::GasMix fractionsOf(const Percentages& percentages);
 
 // Writes Label28, Label29 and Label30 from a plan whose litres are computed, then Edit11 with
 // the nitrox component's oxygen percentage.
 void writeLitresLinesAndNitroxO2(FormModel& model, const blend::FillPlan& plan,
-                                 long double nitroxO2);
+                                 blend::Extended nitroxO2);
 
 // The prefix of the nitrox litres line: air for an oxygen fraction from 0.208 to 0.21.
-std::string_view nitroxLinePrefix(long double nitroxO2);
+std::string_view nitroxLinePrefix(blend::Extended nitroxO2);
 
-std::string oneDecimalText(const FormModel& model, long double value);
-std::string noDecimalsText(const FormModel& model, long double value);
+std::string oneDecimalText(const FormModel& model, blend::Extended value);
+std::string noDecimalsText(const FormModel& model, blend::Extended value);
 
 }  // namespace form::compute

@@ -12,8 +12,8 @@ namespace {
 using compute::Percentages;
 
 // An empty target field means 0, so that Heliair needs only one of the three.
-long double readTargetPercentage(const FormModel& model, Control field) {
-  if (model.text(field).empty()) return 0.0L;
+blend::Extended readTargetPercentage(const FormModel& model, Control field) {
+  if (model.text(field).empty()) return {};
   return compute::readNumber(model, field);
 }
 
@@ -34,7 +34,7 @@ Control targetField(blend::Gas gas) {
   return Control::Edit1;
 }
 
-long double percentageOf(const blend::HeliairCompletion& completion, blend::Gas gas) {
+blend::Extended percentageOf(const blend::HeliairCompletion& completion, blend::Gas gas) {
   switch (gas) {
     case blend::Gas::O2:
       return completion.o2;
@@ -58,8 +58,8 @@ Percentages completeHeliair(FormModel& model, const Percentages& target) {
 }
 
 // Stage pressures are summed from the residual pressure as read, never from a rounded text.
-void writePlan(FormModel& model, const blend::FillPlan& plan, long double residualPressure,
-               long double nitroxO2) {
+void writePlan(FormModel& model, const blend::FillPlan& plan, blend::Extended residualPressure,
+               blend::Extended nitroxO2) {
   compute::writeLitresLinesAndNitroxO2(model, plan, nitroxO2);
   model.setText(Control::Edit12, compute::oneDecimalText(model, plan.o2Add));
   model.setText(Control::Edit13, compute::oneDecimalText(model, plan.nitroxAdd));
@@ -76,7 +76,7 @@ void writePlan(FormModel& model, const blend::FillPlan& plan, long double residu
 
 void runFillPlanFlow(FormModel& model) {
   compute::clearMessageLines(model);
-  const long double nitroxPercent = compute::readNumber(model, Control::Edit10);
+  const blend::Extended nitroxPercent = compute::readNumber(model, Control::Edit10);
   Percentages target = readTargetPercentages(model);
   const Percentages residual = compute::readResidualPercentages(model);
   const compute::ListReadings lists = compute::readDropDownLists(model);

@@ -17,8 +17,8 @@ void writeMixture(FormModel& model, const blend::GasMix& mixture) {
 }
 
 // The oxygen and helium stages are shown as "0": topping up fills the nitrox stage only.
-void writeNitroxStage(FormModel& model, const blend::FillPlan& plan, long double residualPressure,
-                      long double nitroxO2) {
+void writeNitroxStage(FormModel& model, const blend::FillPlan& plan,
+                      blend::Extended residualPressure, blend::Extended nitroxO2) {
   compute::writeLitresLinesAndNitroxO2(model, plan, nitroxO2);
   model.setText(Control::Edit12, "0");
   model.setText(Control::Edit13, compute::noDecimalsText(model, plan.nitroxAdd));
@@ -33,7 +33,7 @@ void writeNitroxStage(FormModel& model, const blend::FillPlan& plan, long double
 
 void runTopUpFlow(FormModel& model) {
   compute::clearMessageLines(model);
-  const long double nitroxPercent = compute::readNumber(model, Control::Edit10);
+  const blend::Extended nitroxPercent = compute::readNumber(model, Control::Edit10);
   compute::clearTargetRow(model);
   const compute::Percentages residual = compute::readResidualPercentages(model);
   const compute::ListReadings lists = compute::readDropDownLists(model);

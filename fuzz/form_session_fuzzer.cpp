@@ -27,6 +27,7 @@
 #include "form/form_model.h"
 #include "form/mode_handlers.h"
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 #include "fuzz/floating_point_state.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
@@ -189,7 +190,7 @@ class Session {
     require(!holdsNegativeZero(text, separator), "no text shows a negative zero", script_);
     if (form::kindOf(control) != ControlKind::EditField || text.empty()) return;
     try {
-      numbers::parseNumber(text, separator);
+      numbers::viaLongDouble::parseNumber(text, separator);
     } catch (const numbers::ConversionError&) {
       // Only a text whose decimal value lies beyond the extended range may not read back.
       const fuzzcheck::NumberText number = fuzzcheck::readNumberText(text, separator);

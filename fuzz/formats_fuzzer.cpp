@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
 
@@ -33,9 +34,9 @@ struct NamedFormat {
   const char* name;
   Format format;
 };
-constexpr NamedFormat formats[] = {{"formatOneDecimal", numbers::formatOneDecimal},
-                                   {"formatNoDecimals", numbers::formatNoDecimals},
-                                   {"formatLitres", numbers::formatLitres}};
+constexpr NamedFormat formats[] = {{"formatOneDecimal", numbers::viaLongDouble::formatOneDecimal},
+                                   {"formatNoDecimals", numbers::viaLongDouble::formatNoDecimals},
+                                   {"formatLitres", numbers::viaLongDouble::formatLitres}};
 
 class Bytes {
  public:
@@ -144,7 +145,7 @@ void checkFormat(const NamedFormat& f, long double value, char separator) {
 
   std::optional<long double> readBack;
   try {
-    readBack = numbers::parseNumber(text, sep);
+    readBack = numbers::viaLongDouble::parseNumber(text, sep);
   } catch (const numbers::ConversionError&) {
     require(beyondRange(text, separator), "a written text reads back", input);
     return;

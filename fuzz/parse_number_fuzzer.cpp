@@ -26,6 +26,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 
 namespace {
 
@@ -63,7 +64,7 @@ Outcome parseInCallersSetting(std::string_view text, char separator, bool trappi
   Outcome outcome;
   outcome.before = fuzzcheck::currentFloatingPointState();
   try {
-    outcome.value = numbers::parseNumber(text, std::string_view{&separator, 1});
+    outcome.value = numbers::viaLongDouble::parseNumber(text, std::string_view{&separator, 1});
   } catch (const numbers::ConversionError& error) {
     outcome.after = fuzzcheck::currentFloatingPointState();
     fuzzcheck::setX87Control(fuzzcheck::x87Masked);

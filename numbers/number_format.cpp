@@ -2,18 +2,18 @@
 // cut to the places the format shows with a half rounded away from zero, then laid out in fixed
 // or scientific form. Rounding on the 18-digit string, not on the binary value, is what makes
 // 0.25 read "0,3" and 2.5 read "3".
-#include <array>
-#include <cfloat>
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "numbers/big_unsigned.h"
 #include "numbers/number_text.h"
-#include "numbers/quiet_floating_point.h"
 
 namespace numbers {
 namespace {
+
+using blend::Extended;
 
 struct FormatParameters {
   int decimals;   // places after the separator in the fixed form
@@ -40,24 +40,62 @@ struct LeadingDigits {
   int exponent;
 };
 
-// The standard conversion works from the exact binary value and rounds to nearest with ties to
-// even, whatever the locale: "d.ddddddddddddddddde+x" carries the 18 digits and the exponent
-// of the first one. A value that rounds up to a power of ten comes back as "1.000...e+(x+1)".
-// `magnitude` is positive, normal and finite.
-LeadingDigits leadingDigits18(long double magnitude) {
-  std::array<char, 32> text{};  // "d." + 17 digits + "e-4951": 26 characters at most
-  const char* const end = std::to_chars(text.data(), text.data() + text.size(), magnitude,
-                                        std::chars_format::scientific, leadingDigitCount - 1)
-                              .ptr;
-  std::uint64_t digits = 0;
-  const char* c = text.data();
-  for (; *c != 'e'; ++c)
-    if (*c != '.') digits = digits * 10 + static_cast<std::uint64_t>(*c - '0');
-  int exponentOfFirstDigit = 0;
-  const char* exponentStart = c + 1;
-  if (*exponentStart == '+') ++exponentStart;
-  std::from_chars(exponentStart, end, exponentOfFirstDigit);
-  return {digits, exponentOfFirstDigit + 1};
+// floor(2 * significand * 2^binaryExponent / 10^scale) when it is below 2^64, and whether that
+// division left a remainder: the half bit and the sticky bit of the rounding to an integer,
+// exactly. nullopt for a larger quotient. Below 10^18 the division is by a power of two, a
+// shift; above, by a power of five as well, a long division.
+std::optional<BigUnsigned::SmallQuotient> doubledQuotient(std::uint64_t significand,
+                                                          int binaryExponent, int scale) {
+  const int twos = binaryExponent - scale + 1;
+  BigUnsigned dividend{significand};
+  if (twos > 0) dividend.shiftLeft(twos);
+  if (scale > 0) {
+    BigUnsigned divisor{1};
+    divisor.multiplyByPowerOfFive(scale);
+    if (twos < 0) divisor.shiftLeft(-twos);
+    return BigUnsigned::divideToSmallQuotient(dividend, divisor);
+  }
+  dividend.multiplyByPowerOfFive(-scale);
+  const bool inexact = twos < 0 && dividend.shiftRight(-twos);
+  if (dividend.bitLength() > 64) return std::nullopt;
+  return BigUnsigned::SmallQuotient{dividend.low64(), inexact};
+}
+
+// The exact binary value rounded to 18 significant digits, to nearest with ties to even (what
+// the C library's conversion gives). A value that rounds up to a power of ten comes back as
+// 10^17 with the exponent one higher. `magnitude` is positive, at least the smallest normal and
+// finite.
+LeadingDigits leadingDigits18(Extended magnitude) {
+  // A pseudo-denormal (exponent field 0) has the value of exponent field 1.
+  const int exponentField = std::max(magnitude.signExponent() & Extended::exponentMask, 1);
+  const int binaryExponent = exponentField - Extended::exponentBias - 63;
+  constexpr std::uint64_t lowest = powerOfTen(leadingDigitCount - 1);
+  constexpr std::uint64_t beyond = powerOfTen(leadingDigitCount);
+  // floor(log10(2) * e) + 1 to within one, corrected by the loop: 78913 / 2^18 ~ log10(2).
+  int exponent = (((binaryExponent + 63) * 78913) >> 18) + 1;
+  for (;;) {
+    const std::optional<BigUnsigned::SmallQuotient> doubled =
+        doubledQuotient(magnitude.significand(), binaryExponent, exponent - leadingDigitCount);
+    if (!doubled) {
+      ++exponent;
+      continue;
+    }
+    std::uint64_t digits = doubled->value >> 1;
+    if (digits >= beyond) {
+      ++exponent;
+      continue;
+    }
+    if (digits < lowest) {
+      --exponent;
+      continue;
+    }
+    const bool half = (doubled->value & 1) != 0;
+    if (half && (doubled->inexact || (digits & 1) != 0) && ++digits == beyond) {
+      digits = lowest;
+      ++exponent;
+    }
+    return {digits, exponent};
+  }
 }
 
 // The number is 0.(digits) * 10^exponent; no digits at all means zero.
@@ -73,9 +111,10 @@ CutDigits zeroDigits() {
 // The 18 leading digits cut after `decimals` places behind the decimal point, but after no more
 // than `precision` digits. A first cut-off digit of 5 or more rounds the kept ones up, nines
 // carrying over into one more place.
-CutDigits cutDigits(long double magnitude, FormatParameters format) {
+CutDigits cutDigits(Extended magnitude, FormatParameters format) {
   // Zero and denormal values are zero: they cannot show in any format.
-  if (!(magnitude >= LDBL_MIN)) return zeroDigits();
+  const Extended smallestNormal = Extended::fromBits(1, Extended::integerBit);
+  if (!(magnitude >= smallestNormal)) return zeroDigits();
   const LeadingDigits leading = leadingDigits18(magnitude);
   const int placesToKeep = leading.exponent + format.decimals;
   if (placesToKeep < 0) return zeroDigits();
@@ -133,31 +172,33 @@ std::string scientificForm(const CutDigits& number, bool negative, std::string_v
 
 // Not reachable from a calculation, whose faults end it before anything is written; a text
 // rather than a crash should a caller pass one anyway.
-std::string nonFiniteText(long double value) {
-  if (std::isnan(value)) return "NAN";
-  return value < 0.0L ? "-INF" : "INF";
+// Unordered encodings (NaNs and the ones the x87 unit refuses) are "NAN".
+std::string nonFiniteText(Extended value) {
+  if (!(value == value)) return "NAN";
+  return value < Extended{} ? "-INF" : "INF";
 }
 
-std::string formatNumber(long double value, FormatParameters format, std::string_view separator) {
-  const QuietFloatingPoint quiet;
-  if (!std::isfinite(value)) return nonFiniteText(value);
-  const bool negative = std::signbit(value);
-  const CutDigits number = cutDigits(std::fabs(value), format);
+std::string formatNumber(Extended value, FormatParameters format, std::string_view separator) {
+  const bool negative = (value.signExponent() & Extended::signBit) != 0;
+  const Extended magnitude = negative ? -value : value;
+  const Extended largestFinite = Extended::fromBits(Extended::exponentMask - 1, ~std::uint64_t{0});
+  if (!(magnitude <= largestFinite)) return nonFiniteText(value);
+  const CutDigits number = cutDigits(magnitude, format);
   if (number.exponent > format.precision) return scientificForm(number, negative, separator);
   return fixedForm(number, negative, format.decimals, separator);
 }
 
 }  // namespace
 
-std::string formatOneDecimal(long double value, std::string_view separator) {
+std::string formatOneDecimal(Extended value, std::string_view separator) {
   return formatNumber(value, oneDecimal, separator);
 }
 
-std::string formatNoDecimals(long double value, std::string_view separator) {
+std::string formatNoDecimals(Extended value, std::string_view separator) {
   return formatNumber(value, noDecimals, separator);
 }
 
-std::string formatLitres(long double value, std::string_view separator) {
+std::string formatLitres(Extended value, std::string_view separator) {
   return formatNumber(value, litres, separator);
 }
 

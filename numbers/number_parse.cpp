@@ -1,17 +1,17 @@
 // parseNumber: a field's text read as an 80-bit number, in two stages. The scan checks the
 // text's form and finds its parts without any floating-point arithmetic; the conversion then
-// builds the value from the parts, with the caller's floating-point settings set aside.
-#include <cmath>
+// builds the value from the parts in the software extended type, so no floating-point unit's
+// settings or flags take part.
 #include <cstdint>
-#include <cstdlib>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "numbers/number_text.h"
-#include "numbers/quiet_floating_point.h"
+#include "numbers/power_of_ten.h"
 
 namespace numbers {
+
+using blend::Extended;
 namespace {
 
 // Appended piece by piece: "'" + std::string{text} sets off GCC 12's false -Wrestrict warning
@@ -118,19 +118,10 @@ std::optional<NumberParts> scanNumber(std::string_view text, std::string_view se
 
 // ---- Stage 2: the value of the parts ---------------------------------------------------------
 
-// 10^0 .. 10^27: 5^27 < 2^64, so each of them is exact in 80 bits.
-constexpr long double exactPowersOfTen[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                            1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                            1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                            1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-constexpr int largestExactPower = 27;
-
 // Values far below the range are divided in steps of 10^4096 (the nearest 80-bit value).
 constexpr int divisionStepPower = 4096;
-constexpr long double divisionStep = 1e4096L;
 
-// 10^4932 is the largest finite power of ten in 80 bits.
-constexpr std::int64_t largestFinitePower = 4932;
+constexpr std::int64_t largestFinitePower = largestFinitePowerOfTen;
 // The whole number is accumulated from at most this many significant digits, so it stays below
 // 10^4900 and finite; the digits after them are dropped and only move the decimal point.
 constexpr std::int64_t maxAccumulatedDigits = 4900;
@@ -138,42 +129,39 @@ constexpr std::int64_t maxAccumulatedDigits = 4900;
 // smallest denormal (about 3.6e-4951): zero.
 constexpr std::int64_t smallestNonZeroPower = -(maxAccumulatedDigits + 4952);
 
-// 10^power for 0 <= power <= largestFinitePower, the nearest 80-bit value: up to 10^27 from the
-// table, above from the C library's strtold of the text "1e<power>", which rounds correctly
-// (to nearest, ties to even, the rounding set above). A text without a decimal point reads
-// alike in every locale. (std::from_chars would serve as well where it is exact, but MinGW's
-// goes through double for long double.) A reading beyond 10^27 is thus two roundings away
-// from the decimal number.
-long double powerOfTen(std::int64_t power) {
-  if (power <= largestExactPower) return exactPowersOfTen[power];
-  const std::string text = "1e" + std::to_string(power);
-  return std::strtold(text.c_str(), nullptr);
+Extended infinity() {
+  return Extended::fromBits(Extended::exponentMask, Extended::integerBit);
 }
 
 // wholeNumber * 10^power for wholeNumber >= 1 below 10^4900. Infinite when the value is beyond
 // the range; 0 or a denormal when it is below it. A negative power is a division by the
-// positive one. Powers of ten beyond the range are applied in steps, so that an intermediate
-// never overflows or underflows while the value itself is in range.
-long double scaleByPowerOfTen(long double wholeNumber, std::int64_t power) {
+// positive one, by the nearest 80-bit power of ten: a reading beyond 10^27 is thus two
+// roundings away from the decimal number. Powers of ten beyond the range are applied in steps,
+// so that an intermediate never overflows or underflows while the value itself is in range.
+Extended scaleByPowerOfTen(Extended wholeNumber, std::int64_t power) {
   if (power >= 0) {
-    if (power > largestFinitePower) return std::numeric_limits<long double>::infinity();
-    return wholeNumber * powerOfTen(power);
+    if (power > largestFinitePower) return infinity();
+    return wholeNumber * nearestPowerOfTen(static_cast<int>(power));
   }
-  if (power < smallestNonZeroPower) return 0.0L;
+  if (power < smallestNonZeroPower) return Extended{};
   std::int64_t divisorPower = -power;
-  while (divisorPower > largestFinitePower) {
-    wholeNumber /= divisionStep;
-    divisorPower -= divisionStepPower;
+  if (divisorPower > largestFinitePower) {
+    const Extended divisionStep = nearestPowerOfTen(divisionStepPower);
+    while (divisorPower > largestFinitePower) {
+      wholeNumber = wholeNumber / divisionStep;
+      divisorPower -= divisionStepPower;
+    }
   }
-  return wholeNumber / powerOfTen(divisorPower);
+  return wholeNumber / nearestPowerOfTen(static_cast<int>(divisorPower));
 }
 
 // The digits read as one whole number (value times 10 plus digit, each operation rounded to
 // nearest), then scaled by 10^(exponent - fraction digits), then the sign. For at most 19
 // significant digits the whole number is exact (below 2^64), and with a power within 10^27 the
 // scaling is a single rounding by an exact power: the nearest 80-bit value.
-long double convert(const NumberParts& parts) {
-  long double wholeNumber = 0.0L;
+Extended convert(const NumberParts& parts) {
+  const Extended ten = Extended::fromInt64(10);
+  Extended wholeNumber;
   std::int64_t accumulatedDigits = 0;
   std::int64_t droppedDigits = 0;
   auto accumulate = [&](std::string_view digits) {
@@ -184,7 +172,7 @@ long double convert(const NumberParts& parts) {
         ++droppedDigits;
         continue;
       }
-      wholeNumber = wholeNumber * 10.0L + static_cast<long double>(digit);
+      wholeNumber = wholeNumber * ten + Extended::fromInt64(digit);
       ++accumulatedDigits;
     }
   };
@@ -192,7 +180,7 @@ long double convert(const NumberParts& parts) {
   accumulate(parts.fractionDigits);
 
   // Zero stays zero whatever the exponent: no 0 * infinity.
-  long double magnitude = 0.0L;
+  Extended magnitude;
   if (accumulatedDigits > 0) {
     const std::int64_t power =
         parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size()) + droppedDigits;
@@ -201,27 +189,16 @@ long double convert(const NumberParts& parts) {
   return parts.negative ? -magnitude : magnitude;
 }
 
-// The value, or nullopt when it lies beyond the range. The range is judged with the settings
-// still set aside as well: comparing a denormal value raises the denormal-operand flag.
-std::optional<long double> convertQuietly(const NumberParts& parts) {
-  const QuietFloatingPoint quiet;
-  long double value = convert(parts);
-  bool beyondRange = std::isinf(value);
-  // Both must be complete before the destructor restores the caller's settings: the optimiser
-  // does not know that the arithmetic depends on them.
-  __asm__ __volatile__("" : "+m"(value), "+m"(beyondRange));
-  if (beyondRange) return std::nullopt;
-  return value;
-}
-
 }  // namespace
 
-long double parseNumber(std::string_view text, std::string_view separator) {
+Extended parseNumber(std::string_view text, std::string_view separator) {
   const std::optional<NumberParts> parts = scanNumber(text, separator);
   if (!parts) throw ConversionError(text);
-  const std::optional<long double> value = convertQuietly(*parts);
-  if (!value) throw ConversionError(text);
-  return *value;
+  const Extended value = convert(*parts);
+  // Beyond the range: the value is infinite.
+  if ((value.signExponent() & Extended::exponentMask) == Extended::exponentMask)
+    throw ConversionError(text);
+  return value;
 }
 
 }  // namespace numbers

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "blend/errors.h"
+#include "blend/extended.h"
 
 namespace numbers {
 
@@ -27,17 +28,17 @@ class ConversionError : public blend::Error {
 // Other texts may be off in the last place: a power beyond 10^27 costs a rounding of its own,
 // and every significant digit after the 19th one more (20 digits: up to 3 units, 100: about
 // 15). Fails with ConversionError, also for a value beyond the extended range; a value below
-// it reads as 0 or a denormal. Never raises a floating-point error, and leaves the
-// floating-point environment as it found it.
-long double parseNumber(std::string_view text, std::string_view separator);
+// it reads as 0 or a denormal. Computed in the software extended type: never raises a
+// floating-point error and leaves the floating-point environment as it found it.
+blend::Extended parseNumber(std::string_view text, std::string_view separator);
 
 // "%.1f", "%.0f" and the litres text (precision 5, no decimals), by the 18-digit procedure:
 // half away from zero on the 18 significant digits, never "-0". Never fail. The value is meant
 // to be finite (the arithmetic turns every overflow and invalid operation into an error
-// first); should one not be, the text is "INF", "-INF" or "NAN". Never raise a floating-point
-// error, and leave the floating-point environment as they found it.
-std::string formatOneDecimal(long double value, std::string_view separator);
-std::string formatNoDecimals(long double value, std::string_view separator);
-std::string formatLitres(long double value, std::string_view separator);
+// first); should one not be, the text is "INF", "-INF" or "NAN". Exact integer arithmetic:
+// never raise a floating-point error, and leave the floating-point environment as they found it.
+std::string formatOneDecimal(blend::Extended value, std::string_view separator);
+std::string formatNoDecimals(blend::Extended value, std::string_view separator);
+std::string formatLitres(blend::Extended value, std::string_view separator);
 
 }  // namespace numbers

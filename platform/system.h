@@ -6,7 +6,6 @@
 // system.h is the part without a window: the floating-point unit and the program file.
 // desktop.h is the part that needs the toolkit's application object: the regional settings
 // and the system's announcements.
-#include <cfenv>
 #include <string>
 #include <string_view>
 
@@ -20,13 +19,6 @@ void setX87ControlWord(unsigned short word);
 // register (flags, masks and rounding), as the processor holds them.
 unsigned short x87StatusWord();
 unsigned int sseControlStatus();
-
-// The whole floating-point environment of the calling thread, both units (x87 and SSE):
-// holdFloatingPointExceptions saves it into `saved`, then clears every exception flag and masks
-// every exception; restoreFloatingPointEnvironment puts back what `saved` holds, the flags
-// included. (The C library's feholdexcept and fesetenv, where they do all of this.)
-void holdFloatingPointExceptions(std::fenv_t& saved);
-void restoreFloatingPointEnvironment(const std::fenv_t& saved);
 
 // The fields of the control word, the same on every system (they are the processor's).
 namespace x87 {

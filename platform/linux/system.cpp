@@ -1,5 +1,5 @@
-// Linux (glibc): the floating-point unit through glibc's control-word macros and environment
-// functions, the program file through /proc.
+// Linux (glibc): the floating-point unit through glibc's control-word macros, the program file
+// through /proc.
 #include "platform/system.h"
 
 #include <fpu_control.h>
@@ -18,14 +18,6 @@ unsigned short x87ControlWord() {
 void setX87ControlWord(unsigned short word) {
   fpu_control_t value = word;
   _FPU_SETCW(value);
-}
-
-void holdFloatingPointExceptions(std::fenv_t& saved) {
-  std::feholdexcept(&saved);
-}
-
-void restoreFloatingPointEnvironment(const std::fenv_t& saved) {
-  std::fesetenv(&saved);
 }
 
 std::string programFilePath() {

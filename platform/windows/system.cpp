@@ -8,7 +8,6 @@
 #include <io.h>
 #include <windows.h>
 
-#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -22,30 +21,6 @@ unsigned short x87ControlWord() {
 
 void setX87ControlWord(unsigned short word) {
   __asm__ __volatile__("fldcw %0" : : "m"(word));
-}
-
-// MinGW-w64's fesetenv leaves the SSE unit's flags as they are, so both units are saved and
-// restored here with the processor's own instructions, into the fields of MinGW's fenv_t:
-// the x87 environment (28 bytes, as fnstenv writes it) followed by the MXCSR register.
-static_assert(offsetof(std::fenv_t, __mxcsr) == 28);
-
-namespace {
-constexpr unsigned int sseFlags = 0x003F;
-constexpr unsigned int sseMasks = 0x1F80;
-}  // namespace
-
-void holdFloatingPointExceptions(std::fenv_t& saved) {
-  // fnstenv also masks every x87 exception.
-  __asm__ __volatile__("fnstenv %0" : "=m"(saved));
-  __asm__ __volatile__("fnclex");
-  __asm__ __volatile__("stmxcsr %0" : "=m"(saved.__mxcsr));
-  unsigned int held = (saved.__mxcsr | sseMasks) & ~sseFlags;
-  __asm__ __volatile__("ldmxcsr %0" : : "m"(held));
-}
-
-void restoreFloatingPointEnvironment(const std::fenv_t& saved) {
-  __asm__ __volatile__("fldenv %0" : : "m"(saved));
-  __asm__ __volatile__("ldmxcsr %0" : : "m"(saved.__mxcsr));
 }
 
 std::string programFilePath() {

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tests/support/long_double_bridge.h"
+
 namespace blend::test {
 
 // Every finite long double is a dyadic rational; this is it, exactly.
@@ -25,6 +27,10 @@ inline mpq_class exact(long double v) {
     mpq_div_2exp(q.get_mpq_t(), q.get_mpq_t(), static_cast<mp_bitcnt_t>(-shift));
   }
   return v < 0.0L ? mpq_class{-q} : q;
+}
+
+inline mpq_class exact(Extended v) {
+  return exact(x87unit::toLongDouble(v));
 }
 
 // An exact decimal such as 6/1000, for constants the code holds only to the nearest 80 bits.

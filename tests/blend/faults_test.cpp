@@ -21,17 +21,17 @@ FillPlanRequest sound() {
   FillPlanRequest r;
   r.target = mix(21, 35, 44);
   r.residual = mix(18, 50, 32);
-  r.fillPressure = 200.0L;
-  r.residualPressure = 30.0L;
-  r.cylinderVolume = 12.0L;
-  r.nitroxO2 = pct(32);
+  r.fillPressure = ext(200.0L);
+  r.residualPressure = ext(30.0L);
+  r.cylinderVolume = ext(12.0L);
+  r.nitroxO2 = ext(pct(32));
   r.realGasCorrection = true;
   return r;
 }
 
 FillPlanRequest pureOxygenNitrox() {
   FillPlanRequest r = sound();
-  r.nitroxO2 = 1.0L;
+  r.nitroxO2 = ext(1.0L);
   return r;
 }
 
@@ -49,7 +49,7 @@ Outcome soundOutcome() {
           completeHeliairTarget(0, 0, 37.5L), mixSumValid(r.target)};
 }
 
-std::array<long double, 15> figures(const Outcome& o) {
+std::array<Extended, 15> figures(const Outcome& o) {
   return {o.plan.o2Add,       o.plan.heAdd,        o.plan.nitroxAdd,   o.plan.o2Litres,
           o.plan.heLitres,    o.plan.nitroxLitres, o.topUp.mixture.o2, o.topUp.mixture.n2,
           o.topUp.mixture.he, o.topUp.plan.o2Add,  o.topUp.plan.heAdd, o.topUp.plan.nitroxAdd,
@@ -108,30 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
                   [] {
                     FillPlanRequest r = pureOxygenNitrox();
                     r.target = r.residual;
-                    r.fillPressure = r.residualPressure;
+                    r.fillPressure = ext(r.residualPressure);
                     computeFillPlan(r);
                   },
                   FloatingPointFault::InvalidOperation, kInvalid},
         FaultCase{"PureOxygenNitroxBeforeCorrection",
                   [] {
                     FillPlanRequest r = pureOxygenNitrox();
-                    r.target.he = 1e4926L;  // the helium correction would overflow
+                    r.target.he = ext(1e4926L);  // the helium correction would overflow
                     computeFillPlan(r);
                   },
                   FloatingPointFault::DivisionByZero, kDivision},
         FaultCase{"NitrogenOverflowBeforeDivision",
                   [] {
                     FillPlanRequest r = pureOxygenNitrox();
-                    r.fillPressure = kHuge;
-                    r.target.n2 = kHuge;
+                    r.fillPressure = ext(kHuge);
+                    r.target.n2 = ext(kHuge);
                     computeFillPlan(r);
                   },
                   FloatingPointFault::Overflow, kOverflow},
         FaultCase{"FillPlanHugePressures",
                   [] {
                     FillPlanRequest r = sound();
-                    r.fillPressure = std::numeric_limits<long double>::max();
-                    r.residualPressure = -std::numeric_limits<long double>::max();
+                    r.fillPressure = ext(std::numeric_limits<long double>::max());
+                    r.residualPressure = ext(-std::numeric_limits<long double>::max());
                     r.realGasCorrection = false;
                     computeFillPlan(r);
                   },
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"HeliumCorrectionOverflow",
                   [] {
                     FillPlanRequest r = sound();
-                    r.fillPressure = kHuge;
+                    r.fillPressure = ext(kHuge);
                     computeFillPlan(r);
                   },
                   FloatingPointFault::Overflow, kOverflow},
@@ -151,13 +151,13 @@ INSTANTIATE_TEST_SUITE_P(
                   FloatingPointFault::Overflow, kOverflow},
         FaultCase{"MixSumOverflow",
                   [] {
-                    mixSumValid({1e4932L, 0, 0});
+                    mixSumValid(fractions(1e4932L, 0, 0));
                   },
                   FloatingPointFault::Overflow, kOverflow},
         FaultCase{"MixSumInfinitiesCancel",
                   [] {
                     const long double inf = std::numeric_limits<long double>::infinity();
-                    mixSumValid({inf, -inf, 0});
+                    mixSumValid(fractions(inf, -inf, 0));
                   },
                   FloatingPointFault::InvalidOperation, kInvalid},
         FaultCase{"HeliairOverflow", [] { completeHeliairTarget(1e4932L, 0, 0); },
@@ -168,15 +168,15 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TopUpEmptyIntoEmpty",
                   [] {
                     FillPlanRequest r = sound();
-                    r.fillPressure = 0.0L;
-                    r.residualPressure = 0.0L;
+                    r.fillPressure = ext(0.0L);
+                    r.residualPressure = ext(0.0L);
                     computeTopUp(r);
                   },
                   FloatingPointFault::InvalidOperation, kInvalid},
         FaultCase{"TopUpFillPressureZero",
                   [] {
                     FillPlanRequest r = sound();
-                    r.fillPressure = 0.0L;
+                    r.fillPressure = ext(0.0L);
                     computeTopUp(r);
                   },
                   FloatingPointFault::DivisionByZero, kDivision},
@@ -187,10 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TopUpMixtureBeforePlan",
                   [] {
                     FillPlanRequest r = pureOxygenNitrox();
-                    r.residualPressure = kHuge;
-                    r.residual.he = kHuge;
-                    r.residual.o2 = 0.0L;
-                    r.residual.n2 = 0.0L;
+                    r.residualPressure = ext(kHuge);
+                    r.residual.he = ext(kHuge);
+                    r.residual.o2 = ext(0.0L);
+                    r.residual.n2 = ext(0.0L);
                     computeTopUp(r);
                   },
                   FloatingPointFault::Overflow, kOverflow},
@@ -198,9 +198,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"TopUpResidualShareFirst",
                   [] {
                     FillPlanRequest r = sound();
-                    r.residualPressure = kHuge;
-                    r.residual.o2 = kHuge;
-                    r.nitroxO2 = kNaN;
+                    r.residualPressure = ext(kHuge);
+                    r.residual.o2 = ext(kHuge);
+                    r.nitroxO2 = ext(kNaN);
                     computeTopUp(r);
                   },
                   FloatingPointFault::Overflow, kOverflow}),
@@ -211,13 +211,13 @@ TEST(Underflow, IsSilent) {
   std::feclearexcept(FE_ALL_EXCEPT);
 
   FillPlanRequest r = sound();
-  r.target = {tiny, tiny, tiny};
-  r.residual = {tiny, tiny, tiny};
-  r.residualPressure = tiny;
+  r.target = fractions(tiny, tiny, tiny);
+  r.residual = fractions(tiny, tiny, tiny);
+  r.residualPressure = ext(tiny);
   const FillPlan plan = computeFillLitres(computeFillPlan(r), tiny);
-  EXPECT_TRUE(std::isfinite(plan.o2Add));
-  EXPECT_GE(plan.o2Litres, 0.0L);
-  EXPECT_LT(plan.o2Litres, 1e-4900L);
+  EXPECT_TRUE(std::isfinite(ld(plan.o2Add)));
+  EXPECT_GE(ld(plan.o2Litres), 0.0L);
+  EXPECT_LT(ld(plan.o2Litres), 1e-4900L);
 
   const long double rise = correctHeliumRise(tiny);
   EXPECT_GT(rise, 0.0L);
@@ -226,7 +226,7 @@ TEST(Underflow, IsSilent) {
   const TopUpResult topUp = computeTopUp(r);
   EXPECT_LD_SAME(topUp.mixture.he, 0.0L);  // tiny x tiny / 200 underflows to zero
 
-  EXPECT_FALSE(mixSumValid({tiny, tiny, tiny}));
+  EXPECT_FALSE(mixSumValid(fractions(tiny, tiny, tiny)));
   EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
 }
 

@@ -13,10 +13,10 @@ FillPlanRequest request(GasMix target, GasMix residual, long double fill, long d
   FillPlanRequest r;
   r.target = target;
   r.residual = residual;
-  r.fillPressure = fill;
-  r.residualPressure = residualBar;
-  r.cylinderVolume = 10.0L;
-  r.nitroxO2 = pct(nitroxPercent);
+  r.fillPressure = ext(fill);
+  r.residualPressure = ext(residualBar);
+  r.cylinderVolume = ext(10.0L);
+  r.nitroxO2 = ext(pct(nitroxPercent));
   r.realGasCorrection = correction;
   return r;
 }
@@ -25,8 +25,8 @@ FillPlanRequest request(GasMix target, GasMix residual, long double fill, long d
 // for rises of exactly 1 bar of nitrox and -3 x 2^-56 bar of helium.
 FillPlanRequest oxygenRiseGrouping() {
   FillPlanRequest r = request(mix(21, 79, 0), mix(21, 79, 0), 255, -1, 0);
-  r.target.n2 = 0x1p-8L;
-  r.target.he = -0x3p-64L;
+  r.target.n2 = ext(0x1p-8L);
+  r.target.he = ext(-0x3p-64L);
   return r;
 }
 
@@ -45,7 +45,7 @@ void PrintTo(const PlanExample& e, std::ostream* os) {
 
 class FillPlanExample : public ::testing::TestWithParam<PlanExample> {};
 
-void expectValue(long double actual, long double expected, long double tolerance) {
+void expectValue(Extended actual, long double expected, long double tolerance) {
   if (tolerance == 0.0L) {
     EXPECT_LD_SAME(actual, expected);
   } else {
@@ -111,8 +111,8 @@ TEST(FillPlan, CorrectionChangesOnlyTheHeliumRise) {
 TEST(FillPlan, OxygenFractionsDoNotEnter) {
   FillPlanRequest r = request(mix(32, 48, 20), mix(25, 60, 15), 230, 70, 26);
   const FillPlan plan = computeFillPlan(r);
-  r.target.o2 = 0.9L;
-  r.residual.o2 = -3.0L;
+  r.target.o2 = ext(0.9L);
+  r.residual.o2 = ext(-3.0L);
   const FillPlan other = computeFillPlan(r);
   EXPECT_LD_SAME(other.o2Add, plan.o2Add);
   EXPECT_LD_SAME(other.heAdd, plan.heAdd);
@@ -121,16 +121,16 @@ TEST(FillPlan, OxygenFractionsDoNotEnter) {
 
 TEST(FillLitres, AreTheRisesTimesTheCylinderVolume) {
   const FillPlanRequest nitrox = request(mix(40, 60, 0), mix(21, 79, 0), 200, 50, 20.8L);
-  const FillPlan plan = computeFillLitres(computeFillPlan(nitrox), 10.0L);
+  const FillPlan plan = computeFillLitres(computeFillPlan(nitrox), ext(10.0L));
   EXPECT_LD_NEAR(plan.o2Litres, 485.98L, 0.005L);
   EXPECT_LD_NEAR(plan.nitroxLitres, 1014.02L, 0.005L);
   EXPECT_LD_SAME(plan.heLitres, 0.0L);
 
   FillPlan rises;
-  rises.o2Add = 0x1.8p+3L;
-  rises.heAdd = -0.5L;
-  rises.nitroxAdd = 3.0L;
-  const FillPlan litres = computeFillLitres(rises, 0x1p-3L);
+  rises.o2Add = ext(0x1.8p+3L);
+  rises.heAdd = ext(-0.5L);
+  rises.nitroxAdd = ext(3.0L);
+  const FillPlan litres = computeFillLitres(rises, ext(0x1p-3L));
   EXPECT_LD_SAME(litres.o2Litres, 0x1.8p+0L);
   EXPECT_LD_SAME(litres.heLitres, -0x1p-4L);
   EXPECT_LD_SAME(litres.nitroxLitres, 0x1.8p-2L);
@@ -161,12 +161,12 @@ TEST_P(MixSum, AcceptsExactlyTheClosedRange) {
 // 100.01. Helium of 2^-64 vanishes in the sum 0.21 + 0.7901 before the product is taken.
 INSTANTIATE_TEST_SUITE_P(
     Bounds, MixSum,
-    ::testing::Values(SumCase{{0.21L, 0.7899L, 0.0L}, true}, SumCase{mix(21, 78.99L, 0), true},
-                      SumCase{{0.21L, 0.7901L, 0.0L}, true}, SumCase{mix(21, 79.01L, 0), true},
-                      SumCase{{0.21L, 0.7898L, 0.0L}, false},
-                      SumCase{{0.21L, 0.7902L, 0.0L}, false}, SumCase{{kBelowLower, 0, 0}, false},
-                      SumCase{{kAboveUpper, 0, 0}, false},
-                      SumCase{{0.21L, 0.7901L, 0x1p-64L}, true}, SumCase{mix(21, 35, 44), true},
+    ::testing::Values(SumCase{fractions(0.21L, 0.7899L, 0.0L), true}, SumCase{mix(21, 78.99L, 0), true},
+                      SumCase{fractions(0.21L, 0.7901L, 0.0L), true}, SumCase{mix(21, 79.01L, 0), true},
+                      SumCase{fractions(0.21L, 0.7898L, 0.0L), false},
+                      SumCase{fractions(0.21L, 0.7902L, 0.0L), false}, SumCase{fractions(kBelowLower, 0, 0), false},
+                      SumCase{fractions(kAboveUpper, 0, 0), false},
+                      SumCase{fractions(0.21L, 0.7901L, 0x1p-64L), true}, SumCase{mix(21, 35, 44), true},
                       SumCase{mix(20.8L, 79.2L, 0), true}, SumCase{mix(50, 60, -10), true},
                       SumCase{mix(0, 0, 0), false}, SumCase{mix(100, 100, 0), false}));
 

@@ -32,10 +32,10 @@ class RandomRequests {
     FillPlanRequest r;
     r.target = mixture();
     r.residual = mixture();
-    r.fillPressure = tenths(1, 3000) / 10.0L;
-    r.residualPressure = tenths(0, 3000) / 10.0L;  // sometimes above the fill pressure
-    r.cylinderVolume = tenths(1, 500) / 10.0L;
-    r.nitroxO2 = pct(tenths(0, 999) / 10.0L);
+    r.fillPressure = ext(tenths(1, 3000) / 10.0L);
+    r.residualPressure = ext(tenths(0, 3000) / 10.0L);  // sometimes above the fill pressure
+    r.cylinderVolume = ext(tenths(1, 500) / 10.0L);
+    r.nitroxO2 = ext(pct(tenths(0, 999) / 10.0L));
     return r;
   }
 

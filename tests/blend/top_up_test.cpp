@@ -10,10 +10,10 @@ FillPlanRequest topUp(GasMix residual, long double residualBar, long double fill
                       long double nitroxPercent) {
   FillPlanRequest r;
   r.residual = residual;
-  r.residualPressure = residualBar;
-  r.fillPressure = fill;
-  r.nitroxO2 = pct(nitroxPercent);
-  r.cylinderVolume = 12.0L;
+  r.residualPressure = ext(residualBar);
+  r.fillPressure = ext(fill);
+  r.nitroxO2 = ext(pct(nitroxPercent));
+  r.cylinderVolume = ext(12.0L);
   return r;
 }
 
@@ -23,7 +23,7 @@ struct Value {
   long double tolerance;
 };
 
-void expectValue(long double actual, Value expected) {
+void expectValue(Extended actual, Value expected) {
   if (expected.tolerance == 0.0L) {
     EXPECT_LD_SAME(actual, expected.value);
   } else {
@@ -130,7 +130,7 @@ TEST(TopUp, PlanIsTheFillPlanToTheMixtureWithoutCorrection) {
   EXPECT_LD_SAME(result.plan.o2Add, expected.o2Add);
   EXPECT_LD_SAME(result.plan.heAdd, expected.heAdd);
   EXPECT_LD_SAME(result.plan.nitroxAdd, expected.nitroxAdd);
-  EXPECT_LT(result.plan.heAdd, 0.0L);  // residual helium diluted: a negative helium rise
+  EXPECT_LT(ld(result.plan.heAdd), 0.0L);  // residual helium diluted: a negative helium rise
 }
 
 }  // namespace

@@ -14,13 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 #include "tests/support/c_notation.h"
 
 namespace {
 
-using numbers::formatLitres;
-using numbers::formatNoDecimals;
-using numbers::formatOneDecimal;
+using numbers::viaLongDouble::formatLitres;
+using numbers::viaLongDouble::formatNoDecimals;
+using numbers::viaLongDouble::formatOneDecimal;
 
 // The scientific form of a digit string: first digit, the others (trailing zeros dropped)
 // behind the comma, then "E" and the exponent of the first digit.

@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 #include "platform/system.h"
 
 namespace {
 
-using numbers::formatLitres;
-using numbers::formatNoDecimals;
-using numbers::formatOneDecimal;
+using numbers::viaLongDouble::formatLitres;
+using numbers::viaLongDouble::formatNoDecimals;
+using numbers::viaLongDouble::formatOneDecimal;
 
 struct Row {
   long double value;
@@ -95,7 +96,7 @@ TEST(FormatNumber, NeverMinusZero) {
       if (text.front() != '-') continue;
       ASSERT_NE(text.find_first_of("123456789"), std::string::npos)
           << text << " for " << static_cast<double>(value);
-      ASSERT_NE(numbers::parseNumber(text, ","), 0.0L) << text;
+      ASSERT_NE(numbers::viaLongDouble::parseNumber(text, ","), 0.0L) << text;
     }
   }
 }
@@ -141,7 +142,7 @@ TEST(FormatNumber, OneDecimalTextReadsBack) {
       const long double magnitude = std::pow(10.0L, static_cast<long double>(decades(random)));
       const long double value = random() % 2 == 0 ? magnitude : -magnitude;
       const std::string text = formatOneDecimal(value, separator);
-      ASSERT_EQ(formatOneDecimal(numbers::parseNumber(text, separator), separator), text)
+      ASSERT_EQ(formatOneDecimal(numbers::viaLongDouble::parseNumber(text, separator), separator), text)
           << static_cast<double>(value);
     }
   }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 #include "platform/system.h"
 
 namespace {
@@ -56,7 +57,7 @@ struct Outcome {
 
 Outcome readQuietly(const std::string& text) {
   try {
-    return {false, bitsOf(numbers::parseNumber(text, ","))};
+    return {false, bitsOf(numbers::viaLongDouble::parseNumber(text, ","))};
   } catch (const numbers::ConversionError&) {
     return {true, {}};
   }

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 #include "tests/support/c_notation.h"
 
 namespace {
@@ -109,7 +110,7 @@ TEST(ParseNumberAgainstStrtold, NearestValueForUpTo19DigitsAndPowersWithin27) {
     for (int i = 0; i < textsPerSeparator; ++i) {
       const RandomText text = generator.next(separator);
       const long double expected = testsupport::strtoldInCNotation(text.plain);
-      const long double value = numbers::parseNumber(text.field, separator);
+      const long double value = numbers::viaLongDouble::parseNumber(text.field, separator);
       if (!sameBits(value, expected) && ++mismatches <= 10) {
         ADD_FAILURE() << "\"" << text.field << "\" read " << std::hexfloat
                       << static_cast<double>(value) << ", strtold of " << text.plain << " gives "
@@ -130,10 +131,10 @@ TEST(ParseNumberAgainstStrtold, CloseForPowersAcrossTheWholeRange) {
     const RandomText text = generator.next(",");
     const long double expected = testsupport::strtoldInCNotation(text.plain);
     if (std::isinf(expected)) {
-      EXPECT_THROW(numbers::parseNumber(text.field, ","), numbers::ConversionError) << text.field;
+      EXPECT_THROW(numbers::viaLongDouble::parseNumber(text.field, ","), numbers::ConversionError) << text.field;
       continue;
     }
-    const long double value = numbers::parseNumber(text.field, ",");
+    const long double value = numbers::viaLongDouble::parseNumber(text.field, ",");
     // Denormals have fewer places; compare those on the smallest denormal's scale.
     const long double distance = std::fabs(expected) < 0x1p-16382L
                                      ? std::fabs(value - expected) / 0x1p-16445L

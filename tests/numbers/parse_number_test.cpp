@@ -8,11 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 
 namespace {
 
 using numbers::ConversionError;
-using numbers::parseNumber;
+using numbers::viaLongDouble::parseNumber;
 
 struct Reading {
   std::string text;

@@ -30,27 +30,20 @@ using nlohmann::ordered_json;
 
 constexpr unsigned short programControlWord = 0x037F;
 
-std::string hexOf(long double value) {
-  unsigned char bytes[10];
-  std::memcpy(bytes, &value, sizeof bytes);
-  std::string text;
-  char pair[3];
-  for (int i = 9; i >= 0; --i) {
-    std::snprintf(pair, sizeof pair, "%02x", bytes[i]);
-    text += pair;
-  }
+// The memory image of the 80-bit value, most significant byte first: sign and exponent, then
+// the significand.
+std::string hexOf(blend::Extended value) {
+  char text[21];
+  std::snprintf(text, sizeof text, "%04x%016llx", static_cast<unsigned>(value.signExponent()),
+                static_cast<unsigned long long>(value.significand()));
   return text;
 }
 
-long double valueOf(const std::string& hex) {
+blend::Extended valueOf(const std::string& hex) {
   if (hex.size() != 20) throw std::invalid_argument("a value has 20 hexadecimal digits");
-  unsigned char bytes[sizeof(long double)] = {};
-  for (int i = 0; i < 10; ++i)
-    bytes[9 - i] = static_cast<unsigned char>(
-        std::stoul(hex.substr(2 * static_cast<std::size_t>(i), 2), nullptr, 16));
-  long double value = 0.0L;
-  std::memcpy(&value, bytes, sizeof value);
-  return value;
+  const auto signExponent = static_cast<std::uint16_t>(std::stoul(hex.substr(0, 4), nullptr, 16));
+  const std::uint64_t significand = std::stoull(hex.substr(4), nullptr, 16);
+  return blend::Extended::fromBits(signExponent, significand);
 }
 
 void startFromProgramSettings() {
@@ -72,7 +65,7 @@ ordered_json parse(const json& request) {
   ordered_json result;
   startFromProgramSettings();
   try {
-    const long double value = numbers::parseNumber(text, separator);
+    const blend::Extended value = numbers::parseNumber(text, separator);
     result["fpu"] = floatingPointState();
     result["value"] = hexOf(value);
   } catch (const numbers::ConversionError& error) {
@@ -83,7 +76,7 @@ ordered_json parse(const json& request) {
 }
 
 ordered_json format(const json& request) {
-  const long double value = valueOf(request.at("format").get<std::string>());
+  const blend::Extended value = valueOf(request.at("format").get<std::string>());
   ordered_json result;
   startFromProgramSettings();
   const std::string oneDecimal = numbers::formatOneDecimal(value, ",");
