@@ -5,6 +5,7 @@
     program_test.py carries_icon_version_and_manifest PROGRAM VERSION
     program_test.py starts_and_closes PROGRAM [WINTOOL]
     program_test.py error_box_has_the_title_of_the_program_file PROGRAM [WINTOOL]
+    program_test.py empty_title_gives_an_empty_caption PROGRAM WINTOOL
     program_test.py taskbar_button_has_the_title_and_the_icon PROGRAM WINTOOL
     program_test.py taskbar_button_minimizes_restores_and_closes PROGRAM WINTOOL
     program_test.py ends_with_the_session PROGRAM WINTOOL
@@ -419,6 +420,33 @@ def taskbar_button_minimizes_restores_and_closes(program, tool):
     return 0
 
 
+def empty_title_gives_an_empty_caption(program, tool):
+    """A program file named ".hidden.exe" has the empty title: the error box has an empty
+    caption, not the program file's name, and the main window keeps "QUOZMAR"."""
+    if missing_tools():
+        return xsession.SKIP
+    with VirtualDesktop() as desktop:
+        copy = os.path.join(desktop.workdir, ".hidden.exe")
+        shutil.copy(program, copy)
+        process = start_and_activate(desktop, copy)
+        desktop.xdotool("type", "--delay", "40", "abc")
+        desktop.key(*["Tab"] * 18, "space")
+
+        def error_boxes():
+            return [w for w in top_level_windows(desktop, tool)
+                    if w["visible"] == "1" and w["class"] != "QuozmarApplicationWindow"
+                    and w["text"] != "QUOZMAR"]
+
+        box = wait_until(error_boxes, 30, "the error box")[0]
+        check(box["text"] == "", f"the box is captioned {box['text']!r}, expected nothing")
+        desktop.key("Return")  # "OK"
+        wait_until(lambda: not error_boxes(), 20, "the box to close")
+        activate(desktop, desktop.wait_for_window("QUOZMAR"))
+        desktop.key("alt+F4")
+        expect_end(process, 0, "Alt+F4")
+    return 0
+
+
 def end_session(desktop, tool):
     """What Windows does when the user logs off: each window of the program is asked
     (WM_QUERYENDSESSION) and told (WM_ENDSESSION); then Windows would end the process with an
@@ -480,6 +508,7 @@ def ends_with_the_session_while_minimized(program, tool):
 SCENARIOS = {f.__name__: f for f in (imports_only_system_libraries,
                                      carries_icon_version_and_manifest, starts_and_closes,
                                      error_box_has_the_title_of_the_program_file,
+                                     empty_title_gives_an_empty_caption,
                                      taskbar_button_has_the_title_and_the_icon,
                                      taskbar_button_minimizes_restores_and_closes,
                                      ends_with_the_session,
