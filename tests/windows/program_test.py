@@ -5,6 +5,7 @@
     program_test.py carries_icon_version_and_manifest PROGRAM VERSION
     program_test.py starts_and_closes PROGRAM
     program_test.py error_box_has_the_title_of_the_program_file PROGRAM
+    program_test.py failed_start_shows_the_error_box PROGRAM BOX_TEXT
     program_test.py ends_with_the_session PROGRAM
     program_test.py ends_with_the_session_while_a_box_is_open PROGRAM
 
@@ -182,6 +183,49 @@ def error_box_has_the_title_of_the_program_file(program):
     return 0
 
 
+def box_parts(desktop, box_text, caption):
+    """What the message box `caption` shows, read by the helper box_text.exe in the desktop's
+    Wine prefix: [caption, texts, buttons], each as lines."""
+    shown = subprocess.run(["wine", box_text, caption], env=desktop.env, capture_output=True,
+                           timeout=60, encoding="utf-8")
+    check(shown.returncode == 0, f"no box {caption!r} to read: {shown.stderr}")
+    return shown.stdout.split("\n---\n")[:3]
+
+
+def failed_start_shows_the_error_box(program, box_text):
+    """A start that fails before any window exists (here Qt cannot load the platform that the
+    environment asks for) is reported in the system's box "Anwendungsfehler": the kind of error,
+    the program file and Qt's message, with "OK". A window program has no console, so without
+    the box nothing would be seen. After "OK" the exit code is 1.
+
+    For this failure Qt shows a box of its own first, captioned with the program file's name
+    ("QUOZMAR") and in English; it is closed as a user would."""
+    if missing_tools():
+        return xsession.SKIP
+    with VirtualDesktop() as desktop:
+        own_wine_prefix(desktop)
+        process = desktop.start("wine", program, QT_QPA_PLATFORM="nonexistent")
+        first = wait_until(lambda: desktop.windows_named("Anwendungsfehler")
+                           or desktop.windows_named("QUOZMAR"), 90, "a box")[0]
+        if desktop.xdotool("getwindowname", str(first)) == "QUOZMAR":
+            activate(desktop, first)
+            desktop.key("Return")
+        activate(desktop, desktop.wait_for_window("Anwendungsfehler", timeout=30))
+        caption, text, buttons = box_parts(desktop, box_text, "Anwendungsfehler")
+        first_line = r"Exception QtFatalMsg in Modul QUOZMAR\.exe bei [0-9A-F]{16}\."
+        check(caption == "Anwendungsfehler", f"caption {caption!r}")
+        check(re.fullmatch(first_line + r"\nThis application failed to start because no Qt "
+                           r"platform plugin could be initialized\.(.|\n)*\.\n", text),
+              f"the box does not report the failed start: {text!r}")
+        check(buttons == "OK", f"buttons {buttons!r}")
+        desktop.key("Return")  # "OK"
+        expect_end(process, 1, "OK in the box")
+        written = process.stderr.read()
+        check(re.search("Anwendungsfehler\n" + first_line, written),
+              f"no report on standard error: {written!r}")
+    return 0
+
+
 def end_session(desktop):
     """What Windows does when the user logs off: every program is told, then ended."""
     subprocess.run(["wineboot", "--end-session"], env=desktop.env, timeout=120,
@@ -214,10 +258,11 @@ def ends_with_the_session_while_a_box_is_open(program):
 SCENARIOS = {f.__name__: f for f in (imports_only_system_libraries,
                                      carries_icon_version_and_manifest, starts_and_closes,
                                      error_box_has_the_title_of_the_program_file,
+                                     failed_start_shows_the_error_box,
                                      ends_with_the_session,
                                      ends_with_the_session_while_a_box_is_open)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in SCENARIOS:
-        sys.exit(f"usage: {sys.argv[0]} {'|'.join(SCENARIOS)} PROGRAM [OBJDUMP|VERSION]")
+        sys.exit(f"usage: {sys.argv[0]} {'|'.join(SCENARIOS)} PROGRAM [OBJDUMP|VERSION|BOX_TEXT]")
     sys.exit(SCENARIOS[sys.argv[1]](*sys.argv[2:]))
