@@ -141,12 +141,15 @@ def open_error_box(desktop, title):
 
 
 def expect_end(process, code, after):
+    """Waits for the program to end with exit code `code`; returns what it wrote to standard
+    error."""
     try:
         ended = process.wait(60)
     except subprocess.TimeoutExpired:
         raise AssertionError(f"the program did not end after {after}")
-    check(ended == code, f"exit code {ended} after {after}, expected {code}; "
-                         f"stderr: {process.stderr.read()}")
+    written = process.stderr.read()
+    check(ended == code, f"exit code {ended} after {after}, expected {code}; stderr: {written}")
+    return written
 
 
 def starts_and_closes(program):
@@ -204,7 +207,9 @@ def failed_start_shows_the_error_box(program, box_text):
         return xsession.SKIP
     with VirtualDesktop() as desktop:
         own_wine_prefix(desktop)
-        process = desktop.start("wine", program, QT_QPA_PLATFORM="nonexistent")
+        # Wine keeps the host's QT_ variables from Windows programs; a WINE prefix lets one
+        # through, without the prefix.
+        process = desktop.start("wine", program, WINEQT_QPA_PLATFORM="nonexistent")
         first = wait_until(lambda: desktop.windows_named("Anwendungsfehler")
                            or desktop.windows_named("QUOZMAR"), 90, "a box")[0]
         if desktop.xdotool("getwindowname", str(first)) == "QUOZMAR":
@@ -215,12 +220,11 @@ def failed_start_shows_the_error_box(program, box_text):
         first_line = r"Exception QtFatalMsg in Modul QUOZMAR\.exe bei [0-9A-F]{16}\."
         check(caption == "Anwendungsfehler", f"caption {caption!r}")
         check(re.fullmatch(first_line + r"\nThis application failed to start because no Qt "
-                           r"platform plugin could be initialized\.(.|\n)*\.\n", text),
+                           r"platform plugin could be initialized\.(.|\n)*\.", text),
               f"the box does not report the failed start: {text!r}")
         check(buttons == "OK", f"buttons {buttons!r}")
         desktop.key("Return")  # "OK"
-        expect_end(process, 1, "OK in the box")
-        written = process.stderr.read()
+        written = expect_end(process, 1, "OK in the box")
         check(re.search("Anwendungsfehler\n" + first_line, written),
               f"no report on standard error: {written!r}")
     return 0

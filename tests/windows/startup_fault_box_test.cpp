@@ -76,9 +76,14 @@ bool closeBoxNoting(const wchar_t* caption, HWND otherWindow, const std::atomic<
 
 TEST(WindowsStartupFault, WithoutApplicationObjectTheSystemBoxShowsTheReport) {
   // A window of the program that the box must block while it is open.
-  HWND other = CreateWindowExW(0, L"STATIC", L"anderes Fenster", WS_OVERLAPPEDWINDOW, 0, 0, 200,
-                               100, nullptr, nullptr, nullptr, nullptr);
-  ASSERT_NE(other, nullptr);
+  WNDCLASSW kind{};
+  kind.lpfnWndProc = DefWindowProcW;
+  kind.hInstance = GetModuleHandleW(nullptr);
+  kind.lpszClassName = L"QuozmarTestWindow";
+  RegisterClassW(&kind);
+  HWND other = CreateWindowExW(0, kind.lpszClassName, L"anderes Fenster", WS_OVERLAPPEDWINDOW, 0,
+                               0, 200, 100, nullptr, nullptr, kind.hInstance, nullptr);
+  ASSERT_NE(other, nullptr) << "no window: is there a display?";
   const app::StartupFault fault{"blend::Error", "QUOZMAR.exe", reinterpret_cast<void*>(0x4A2B),
                                 "Regionaleinstellungen nicht lesbar: Größe"};
 
