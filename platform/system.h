@@ -4,8 +4,8 @@
 // build picks one; nothing outside this folder asks which system it runs on.
 //
 // system.h is the part without the toolkit: the floating-point unit, the program file, the
-// standard streams and the system's own error box. desktop.h is the part that needs the toolkit's application object: the regional settings
-// and the system's announcements.
+// standard streams and the system's own error box. desktop.h is the part that needs the
+// toolkit's application object: the regional settings and the system's announcements.
 #include <cfenv>
 #include <string>
 #include <string_view>

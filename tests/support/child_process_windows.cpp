@@ -51,7 +51,8 @@ class File {
 int runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                const Redirection& redirection) {
   std::wstring commandLine = quoted(program.wstring());
-  for (const std::string& argument : arguments) commandLine += L" " + quoted(platform::utf16(argument));
+  for (const std::string& argument : arguments)
+    commandLine += L" " + quoted(platform::utf16(argument));
 
   const File input(redirection.input.empty() ? std::filesystem::path(L"NUL") : redirection.input,
                    false);

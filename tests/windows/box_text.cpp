@@ -16,8 +16,8 @@ namespace {
 std::string controlText(HWND control) {
   wchar_t text[4096] = {};
   DWORD_PTR length = 0;
-  SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_BLOCK,
-                      5000, &length);
+  SendMessageTimeoutW(control, WM_GETTEXT, 4096, reinterpret_cast<LPARAM>(text), SMTO_BLOCK, 5000,
+                      &length);
   return platform::utf8(std::wstring_view(text, length));
 }
 

@@ -29,8 +29,8 @@ struct SeenSystemBox {
 
 std::string windowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return platform::utf8(text);
 }
 
@@ -81,8 +81,8 @@ TEST(WindowsStartupFault, WithoutApplicationObjectTheSystemBoxShowsTheReport) {
   kind.hInstance = GetModuleHandleW(nullptr);
   kind.lpszClassName = L"QuozmarTestWindow";
   RegisterClassW(&kind);
-  HWND other = CreateWindowExW(0, kind.lpszClassName, L"anderes Fenster", WS_OVERLAPPEDWINDOW, 0,
-                               0, 200, 100, nullptr, nullptr, kind.hInstance, nullptr);
+  HWND other = CreateWindowExW(0, kind.lpszClassName, L"anderes Fenster", WS_OVERLAPPEDWINDOW, 0, 0,
+                               200, 100, nullptr, nullptr, kind.hInstance, nullptr);
   ASSERT_NE(other, nullptr) << "no window: is there a display?";
   const app::StartupFault fault{"blend::Error", "QUOZMAR.exe", reinterpret_cast<void*>(0x4A2B),
                                 "Regionaleinstellungen nicht lesbar: Größe"};
