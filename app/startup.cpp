@@ -77,9 +77,11 @@ void writeStartupFault(const StartupFault& fault) {
 
 void reportStartupFault(const StartupFault& fault) {
   writeStartupFault(fault);
+  const std::string text = startupFaultText(fault);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-    showStopBox(QString::fromUtf8(startupFaultCaption),
-                QString::fromStdString(startupFaultText(fault)), nullptr);
+    showStopBox(QString::fromUtf8(startupFaultCaption), QString::fromStdString(text), nullptr);
+  else
+    platform::showSystemErrorBox(startupFaultCaption, text);
 }
 
 namespace {
@@ -110,11 +112,14 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext& context,
     passOn(type, context, message);
     return;
   }
-  // A toolkit that has given up cannot be trusted to show a box: the report goes to stderr.
+  // A toolkit that has given up cannot be trusted to show a box: the report goes to stderr and
+  // into the system's own box, where there is one.
   // Its messages may end in a line break, which is layout, not part of the text.
   std::string text = message.toStdString();
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  writeStartupFault({"QtFatalMsg", guardState().module, __builtin_return_address(0), text});
+  const StartupFault fault{"QtFatalMsg", guardState().module, __builtin_return_address(0), text};
+  writeStartupFault(fault);
+  platform::showSystemErrorBox(startupFaultCaption, startupFaultText(fault));
   // The toolkit is half initialised: leave at once, without running destructors in it.
   std::_Exit(1);
 }

@@ -81,15 +81,17 @@ StartupFault currentStartupFault(std::string module, const void* address);
 // Writes the report, caption first, to the standard error stream.
 void writeStartupFault(const StartupFault& fault);
 
-// Writes the report and, when the application object exists
-// (there is a display to show it on), shows it in a box captioned "Anwendungsfehler" that has
-// no owner, and returns when the user has closed it.
+// Writes the report and shows it in a box captioned "Anwendungsfehler" that has no owner: the
+// toolkit's box when the application object exists, else the system's own (where the system
+// has one without the toolkit, see platform::showSystemErrorBox). Returns when the user has
+// closed it.
 void reportStartupFault(const StartupFault& fault);
 
 // ---- Fatal messages of the toolkit during start-up ----------------------------------------------
 
 // Turns a fatal message of the toolkit during start-up (no display, no usable platform) into
-// the start-up report and exit code 1; the toolkit itself would abort the process.
+// the start-up report (standard error and the system's own box) and exit code 1; the toolkit
+// itself would abort the process.
 // One guard at a time, for the time the program starts.
 class StartupMessageGuard {
  public:

@@ -3,9 +3,9 @@
 // on. Each system has its own implementation of this interface (linux/, windows/), and the
 // build picks one; nothing outside this folder asks which system it runs on.
 //
-// system.h is the part without a window: the floating-point unit and the program file.
-// desktop.h is the part that needs the toolkit's application object: the regional settings
-// and the system's announcements.
+// system.h is the part without the toolkit: the floating-point unit, the program file, the
+// standard streams and the system's own error box. desktop.h is the part that needs the
+// toolkit's application object: the regional settings and the system's announcements.
 #include <string>
 #include <string_view>
 
@@ -54,5 +54,14 @@ extern const std::string_view folderSeparators;
 // Makes standard input, output and error pass their bytes unchanged: no line end becomes "\r\n"
 // and no byte ends the input early. The tools' output is compared byte for byte across systems.
 void keepStandardStreamBytes();
+
+// ---- The last-resort error box --------------------------------------------------------------
+// For an error that ends the program before the toolkit can show a box of its own (it cannot
+// load its platform, or its application object does not exist). Shows `text` (UTF-8, lines
+// separated by "\n") in the system's own message box: caption `caption`, the error icon, a
+// single "OK" button, no owner, modal to the whole program; returns when the user has closed
+// it. Where the system has no such box (Linux: a program started from a terminal reports on
+// standard error, which the caller has written), it shows nothing and returns at once.
+void showSystemErrorBox(std::string_view caption, std::string_view text);
 
 }  // namespace platform

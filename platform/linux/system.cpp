@@ -32,4 +32,8 @@ const std::string_view folderSeparators = "/";
 // POSIX streams never change a byte.
 void keepStandardStreamBytes() {}
 
+// Without the toolkit a Linux program has no box to show; its report on standard error is what
+// the terminal or the desktop's log shows.
+void showSystemErrorBox(std::string_view, std::string_view) {}
+
 }  // namespace platform

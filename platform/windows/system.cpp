@@ -47,4 +47,12 @@ void keepStandardStreamBytes() {
   for (std::FILE* stream : {stdin, stdout, stderr}) _setmode(_fileno(stream), _O_BINARY);
 }
 
+// A window program has no console: its standard error goes nowhere a person sees, so without
+// this box a failed start would look as if nothing had happened. MB_SETFOREGROUND because the
+// box is the only window the program ever shows.
+void showSystemErrorBox(std::string_view caption, std::string_view text) {
+  MessageBoxW(nullptr, utf16(text).c_str(), utf16(caption).c_str(),
+              MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_SETFOREGROUND);
+}
+
 }  // namespace platform

@@ -16,4 +16,12 @@ inline std::string utf8(std::wstring_view text) {
   return result;
 }
 
+inline std::wstring utf16(std::string_view text) {
+  const int length = static_cast<int>(text.size());
+  const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
+  std::wstring result(static_cast<std::size_t>(units), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, text.data(), length, result.data(), units);
+  return result;
+}
+
 }  // namespace platform

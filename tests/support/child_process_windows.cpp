@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/windows/utf8.h"
 #include "tests/support/child_process.h"
 
 namespace testsupport {
@@ -24,14 +25,6 @@ std::wstring quoted(const std::wstring& argument) {
   }
   text.append(2 * backslashes, L'\\');
   return text + L"\"";
-}
-
-std::wstring wide(const std::string& utf8) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring text(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-  return text;
 }
 
 class File {
@@ -58,7 +51,8 @@ class File {
 int runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                const Redirection& redirection) {
   std::wstring commandLine = quoted(program.wstring());
-  for (const std::string& argument : arguments) commandLine += L" " + quoted(wide(argument));
+  for (const std::string& argument : arguments)
+    commandLine += L" " + quoted(platform::utf16(argument));
 
   const File input(redirection.input.empty() ? std::filesystem::path(L"NUL") : redirection.input,
                    false);

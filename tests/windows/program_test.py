@@ -6,6 +6,7 @@
     program_test.py starts_and_closes PROGRAM [WINTOOL]
     program_test.py error_box_has_the_title_of_the_program_file PROGRAM [WINTOOL]
     program_test.py empty_title_gives_an_empty_caption PROGRAM WINTOOL
+    program_test.py failed_start_shows_the_error_box PROGRAM BOX_TEXT
     program_test.py taskbar_button_has_the_title_and_the_icon PROGRAM WINTOOL
     program_test.py taskbar_button_minimizes_restores_and_closes PROGRAM WINTOOL
     program_test.py ends_with_the_session PROGRAM WINTOOL
@@ -162,12 +163,15 @@ def open_error_box(desktop, title):
 
 
 def expect_end(process, code, after):
+    """Waits for the program to end with exit code `code`; returns what it wrote to standard
+    error."""
     try:
         ended = process.wait(60)
     except subprocess.TimeoutExpired:
         raise AssertionError(f"the program did not end after {after}")
-    check(ended == code, f"exit code {ended} after {after}, expected {code}; "
-                         f"stderr: {process.stderr.read()}")
+    written = process.stderr.read()
+    check(ended == code, f"exit code {ended} after {after}, expected {code}; stderr: {written}")
+    return written
 
 
 def starts_and_closes(program, tool=None):
@@ -201,6 +205,50 @@ def error_box_has_the_title_of_the_program_file(program, tool=None):
             activate(desktop, main_window[0])
             desktop.key("alt+F4")
             expect_end(process, 0, "Alt+F4")
+    return 0
+
+
+def box_parts(desktop, box_text, caption):
+    """What the message box `caption` shows, read by the helper box_text.exe in the desktop's
+    Wine prefix: [caption, texts, buttons], each as lines."""
+    shown = subprocess.run(["wine", box_text, caption], env=desktop.env, capture_output=True,
+                           timeout=60, encoding="utf-8")
+    check(shown.returncode == 0, f"no box {caption!r} to read: {shown.stderr}")
+    return shown.stdout.split("\n---\n")[:3]
+
+
+def failed_start_shows_the_error_box(program, box_text):
+    """A start that fails before any window exists (here Qt cannot load the platform that the
+    environment asks for) is reported in the system's box "Anwendungsfehler": the kind of error,
+    the program file and Qt's message, with "OK". A window program has no console, so without
+    the box nothing would be seen. After "OK" the exit code is 1.
+
+    For this failure Qt shows a box of its own first, captioned with the program file's name
+    ("QUOZMAR") and in English; it is closed as a user would."""
+    if missing_tools():
+        return xsession.SKIP
+    with VirtualDesktop() as desktop:
+        own_wine_prefix(desktop)
+        # Wine keeps the host's QT_ variables from Windows programs; a WINE prefix lets one
+        # through, without the prefix.
+        process = desktop.start("wine", program, WINEQT_QPA_PLATFORM="nonexistent")
+        first = wait_until(lambda: desktop.windows_named("Anwendungsfehler")
+                           or desktop.windows_named("QUOZMAR"), 90, "a box")[0]
+        if desktop.xdotool("getwindowname", str(first)) == "QUOZMAR":
+            activate(desktop, first)
+            desktop.key("Return")
+        activate(desktop, desktop.wait_for_window("Anwendungsfehler", timeout=30))
+        caption, text, buttons = box_parts(desktop, box_text, "Anwendungsfehler")
+        first_line = r"Exception QtFatalMsg in Modul QUOZMAR\.exe bei [0-9A-F]{16}\."
+        check(caption == "Anwendungsfehler", f"caption {caption!r}")
+        check(re.fullmatch(first_line + r"\nThis application failed to start because no Qt "
+                           r"platform plugin could be initialized\.(.|\n)*\.", text),
+              f"the box does not report the failed start: {text!r}")
+        check(buttons == "OK", f"buttons {buttons!r}")
+        desktop.key("Return")  # "OK"
+        written = expect_end(process, 1, "OK in the box")
+        check(re.search("Anwendungsfehler\n" + first_line, written),
+              f"no report on standard error: {written!r}")
     return 0
 
 
@@ -511,11 +559,13 @@ SCENARIOS = {f.__name__: f for f in (imports_only_system_libraries,
                                      empty_title_gives_an_empty_caption,
                                      taskbar_button_has_the_title_and_the_icon,
                                      taskbar_button_minimizes_restores_and_closes,
+                                     failed_start_shows_the_error_box,
                                      ends_with_the_session,
                                      ends_with_the_session_while_a_box_is_open,
                                      ends_with_the_session_while_minimized)}
 
 if __name__ == "__main__":
     if len(sys.argv) < 3 or sys.argv[1] not in SCENARIOS:
-        sys.exit(f"usage: {sys.argv[0]} {'|'.join(SCENARIOS)} PROGRAM [OBJDUMP|VERSION|WINTOOL]")
+        sys.exit(f"usage: {sys.argv[0]} {'|'.join(SCENARIOS)} PROGRAM "
+                 "[OBJDUMP|VERSION|WINTOOL|BOX_TEXT]")
     sys.exit(SCENARIOS[sys.argv[1]](*sys.argv[2:]))
