@@ -4,6 +4,7 @@
 // window gets none, stays above its owner, and is hidden while its owner is minimized and
 // shown again when the owner is restored.
 #include "platform/application_window.h"
+#include "platform/windows/utf8.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -21,14 +22,6 @@ constexpr wchar_t windowClass[] = L"QuozmarApplicationWindow";
 // (or to the box the main window is waiting for).
 constexpr UINT activateMainWindow = WM_APP + 1;
 constexpr UINT_PTR subclassId = 1;
-
-std::wstring utf16(const std::string& text) {
-  const int length = static_cast<int>(text.size());
-  const int units = MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0);
-  std::wstring result(static_cast<std::size_t>(units), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), length, result.data(), units);
-  return result;
-}
 
 HICON mainIcon(int sizeMetric) {
   const int size = GetSystemMetrics(sizeMetric);
