@@ -24,9 +24,15 @@ std::string scientificFromToChars(long double value) {
   const std::size_t e = written.find('e');
   std::string digits = written.substr(0, 1) + written.substr(2, e - 2);
   digits.erase(digits.find_last_not_of('0') + 1);
-  std::string result = digits.substr(0, 1);
-  if (digits.size() > 1) result += "," + digits.substr(1);
-  return result + "E" + std::to_string(std::stoi(written.substr(e + 1)));
+  // Appended piece by piece: MinGW's GCC 12 sees a false overlap in "," + digits.substr(1).
+  std::string result(1, digits.front());
+  if (digits.size() > 1) {
+    result += ',';
+    result.append(digits, 1);
+  }
+  result += 'E';
+  result += std::to_string(std::stoi(written.substr(e + 1)));
+  return result;
 }
 
 TEST(FormatToChars, EighteenDigitsMatchOverTheWholeUpperRange) {

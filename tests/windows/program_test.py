@@ -147,6 +147,14 @@ def start_and_activate(desktop, program):
     return process
 
 
+def start_as(desktop, program, name):
+    """Starts a copy of the program named `name`, as start_and_activate does: the title comes
+    from the program file's name."""
+    copy = os.path.join(desktop.workdir, name)
+    shutil.copy(program, copy)
+    return start_and_activate(desktop, copy)
+
+
 def boxes_named(desktop, title):
     """The visible error boxes captioned `title`. The hidden application window, which carries
     the same title, is of no size on Windows; Wine maps it as an X window of 1 x 1 pixels."""
@@ -193,9 +201,7 @@ def error_box_has_the_title_of_the_program_file(program, tool=None):
         return xsession.SKIP
     for name, title in (("FILLPLAN.EXE", "Fillplan"), ("fill.old.exe", "fill")):
         with VirtualDesktop() as desktop:
-            copy = os.path.join(desktop.workdir, name)
-            shutil.copy(program, copy)
-            process = start_and_activate(desktop, copy)
+            process = start_as(desktop, program, name)
             box = open_error_box(desktop, title)
             desktop.xdotool("windowactivate", "--sync", str(box))
             desktop.key("Return")  # "OK"
@@ -367,9 +373,7 @@ def taskbar_button_has_the_title_and_the_icon(program, tool):
         return xsession.SKIP
     for name, title in (("FILLPLAN.EXE", "Fillplan"), ("fill.old.exe", "fill")):
         with VirtualDesktop() as desktop:
-            copy = os.path.join(desktop.workdir, name)
-            shutil.copy(program, copy)
-            process = start_and_activate(desktop, copy)
+            process = start_as(desktop, program, name)
             listing, _ = check_one_taskbar_button(desktop, tool, title)
             print(f"{name}: wintool list QUOZMAR\n{listing}")
             main_x = x_windows_of(desktop, "QUOZMAR")
@@ -402,9 +406,7 @@ def taskbar_button_minimizes_restores_and_closes(program, tool):
     if missing_tools():
         return xsession.SKIP
     with VirtualDesktop() as desktop:
-        copy = os.path.join(desktop.workdir, "FILLPLAN.EXE")
-        shutil.copy(program, copy)
-        process = start_and_activate(desktop, copy)
+        process = start_as(desktop, program, "FILLPLAN.EXE")
         main_window = desktop.windows_named("QUOZMAR")[0]
         for minimize in (("wintool", "minimize"), ("X desktop", "windowminimize")):
             if minimize[0] == "wintool":
@@ -474,9 +476,7 @@ def empty_title_gives_an_empty_caption(program, tool):
     if missing_tools():
         return xsession.SKIP
     with VirtualDesktop() as desktop:
-        copy = os.path.join(desktop.workdir, ".hidden.exe")
-        shutil.copy(program, copy)
-        process = start_and_activate(desktop, copy)
+        process = start_as(desktop, program, ".hidden.exe")
         desktop.xdotool("type", "--delay", "40", "abc")
         desktop.key(*["Tab"] * 18, "space")
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Takes the pictures of the Windows program under Wine that stand beside the Linux ones: the
-window after "Berechnen", the German context menu of a field and the error box.
+window after "Berechnen", the German context menu of a field, the error box and the error box
+of a message too long for the screen.
 
-    screenshot.py QUOZMAR.exe OUTPUT.png [light | context-menu | error-box]
+    screenshot.py QUOZMAR.exe OUTPUT.png [light | context-menu | error-box | long-error-box]
 
 Each picture in a fresh Wine prefix of a user with a decimal comma, whose fonts Times New
 Roman and Arial are the Liberation faces of the same metrics.
@@ -18,7 +19,7 @@ from program_test import own_wine_prefix  # noqa: E402
 
 
 def start_windows_program(desktop, program, picture):
-    if picture not in ("light", "context-menu", "error-box"):
+    if picture not in ("light", "context-menu", "error-box", "long-error-box"):
         sys.exit(f"no {picture} picture of the Windows program")
     own_wine_prefix(desktop)
 
