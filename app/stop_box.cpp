@@ -143,7 +143,8 @@ void StopBox::showMessageScrolled() {
   scrolledText_->setFrameShape(QFrame::NoFrame);
   scrolledText_->viewport()->setAutoFillBackground(false);
   scrolledText_->setFont(label->font());
-  layout()->replaceWidget(label, scrolledText_);
+  // The layout hands the label's item back to its caller.
+  delete layout()->replaceWidget(label, scrolledText_);
   label->hide();
   // Now, not when the layout would show it later: the box is sized with it right away.
   scrolledText_->show();

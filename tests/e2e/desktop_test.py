@@ -197,8 +197,9 @@ def long_message_box_stays_on_the_screen(program):
             x, y, width, height = frame_of(desktop, box)
             return x >= 0 and y >= 0 and x + width <= 1280 and y + height <= 1024
 
-        # The desktop may take a moment to give the box its place.
-        wait_until(on_the_screen, 5, "the box to lie on the 1280x1024 screen, frame and all")
+        # The desktop may take a moment to give the box its place, and the sanitizer build a
+        # few more to lay the long message out.
+        wait_until(on_the_screen, 30, "the box to lie on the 1280x1024 screen, frame and all")
         desktop.key("Return")
         wait_until(lambda: desktop.windows_named("quozmar", process.pid) == [], 10,
                    "the box to close on OK")
