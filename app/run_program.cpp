@@ -50,8 +50,6 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
   const std::string module = programFileName(programFile);
   StartupMessageGuard messageGuard(module);
 
-  applyFloatingPointSettings();
-
   // The program reads no command line: the toolkit sees the program's name and nothing else.
   int argc = 1;
   char* argv[] = {programFile.data(), nullptr};

@@ -8,7 +8,6 @@
 #include <QTranslator>
 #include <QtGlobal>
 
-#include <cfenv>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -19,19 +18,6 @@
 #include "platform/system.h"
 
 namespace app {
-
-namespace x87 = platform::x87;
-static_assert(floatingPointControlWord == (x87::precision64Bits | x87::roundToNearest |
-                                           x87::allExceptionsMasked | x87::reservedBit));
-
-void applyFloatingPointSettings() {
-  std::feclearexcept(FE_ALL_EXCEPT);
-  platform::setX87ControlWord(floatingPointControlWord);
-}
-
-unsigned short currentFloatingPointControlWord() {
-  return platform::x87ControlWord();
-}
 
 QString qtTranslationsFolder() {
   const QString bundled = QStringLiteral(":/qt-translations");

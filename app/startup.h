@@ -1,8 +1,7 @@
 #pragma once
-// How the program starts and fails to start: the settings of the processor's floating-point
-// unit, Qt's own texts in German, the early link to assistive technology, and the
-// last-resort report of an error that ends the program before its window runs (the program
-// cannot start, so it says why and ends with exit code 1).
+// How the program starts and fails to start: Qt's own texts in German, the early link to
+// assistive technology, and the last-resort report of an error that ends the program before its
+// window runs (the program cannot start, so it says why and ends with exit code 1).
 #include <QString>
 
 #include <string>
@@ -10,25 +9,6 @@
 class QCoreApplication;
 
 namespace app {
-
-// ---- Floating-point settings --------------------------------------------------------------------
-
-// 64-bit significand, rounding to nearest with ties to even, every exception masked.
-//
-// The calculation no longer uses the unit: it computes in the software extended type
-// (blend::Extended) and raises its own error at the faulting operation, whatever the unit's
-// settings. What still uses the unit, the toolkit and the C library, runs with these settings:
-// a trapping control word (invalid, zero-divide and overflow unmasked) would deliver SIGFPE
-// from wherever a fault happens, and a signal cannot be turned into an error that ends just the
-// running command. So all six exceptions stay masked.
-inline constexpr unsigned short floatingPointControlWord = 0x037F;
-
-// Resets the floating-point unit to these settings and clears every pending exception flag
-// (of the x87 unit and of SSE). Called first thing at start-up.
-void applyFloatingPointSettings();
-
-// The control word in force on this thread.
-unsigned short currentFloatingPointControlWord();
 
 // ---- Qt's own texts -----------------------------------------------------------------------------
 

@@ -16,6 +16,7 @@
 #include "blend/extended.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/blend/extended_operands.h"
+#include "tests/support/x87_unit.h"
 
 namespace {
 

@@ -3,44 +3,13 @@
 // on. Each system has its own implementation of this interface (linux/, windows/), and the
 // build picks one; nothing outside this folder asks which system it runs on.
 //
-// system.h is the part without the toolkit: the floating-point unit, the program file, the
-// standard streams and the system's own error box. desktop.h is the part that needs the
-// toolkit's application object: the regional settings and the system's announcements.
+// system.h is the part without the toolkit: the program file, the standard streams and the
+// system's own error box. desktop.h is the part that needs the toolkit's application object:
+// the regional settings and the system's announcements.
 #include <string>
 #include <string_view>
 
 namespace platform {
-
-// ---- The x87 floating-point unit ------------------------------------------------------------
-// The control word of the calling thread: precision, rounding and which exceptions are masked.
-unsigned short x87ControlWord();
-void setX87ControlWord(unsigned short word);
-// The x87 status word (its low six bits are the exception flags) and the SSE unit's MXCSR
-// register (flags, masks and rounding), as the processor holds them.
-unsigned short x87StatusWord();
-unsigned int sseControlStatus();
-
-// The fields of the control word, the same on every system (they are the processor's).
-namespace x87 {
-inline constexpr unsigned short precisionField = 0x0300;
-inline constexpr unsigned short precision64Bits = 0x0300;  // 80-bit extended values
-inline constexpr unsigned short precision53Bits = 0x0200;  // rounded as doubles
-inline constexpr unsigned short roundingField = 0x0C00;
-inline constexpr unsigned short roundToNearest = 0x0000;
-inline constexpr unsigned short roundUpward = 0x0800;
-inline constexpr unsigned short roundTowardZero = 0x0C00;
-// The six exception masks: invalid operation, denormal operand, division by zero, overflow,
-// underflow, inexact result. A set bit masks the exception.
-inline constexpr unsigned short maskInvalid = 0x0001;
-inline constexpr unsigned short maskDenormal = 0x0002;
-inline constexpr unsigned short maskZeroDivide = 0x0004;
-inline constexpr unsigned short maskOverflow = 0x0008;
-inline constexpr unsigned short maskUnderflow = 0x0010;
-inline constexpr unsigned short maskInexact = 0x0020;
-inline constexpr unsigned short allExceptionsMasked = 0x003F;
-// Bit 6 is reserved and reads as one.
-inline constexpr unsigned short reservedBit = 0x0040;
-}  // namespace x87
 
 // ---- The program file -----------------------------------------------------------------------
 // The full path of the running program file, as the system names it; empty when the system

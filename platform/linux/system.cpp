@@ -1,24 +1,10 @@
-// Linux (glibc): the floating-point unit through glibc's control-word macros, the program file
-// through /proc.
+// Linux (glibc): the program file through /proc.
 #include "platform/system.h"
-
-#include <fpu_control.h>
 
 #include <filesystem>
 #include <system_error>
 
 namespace platform {
-
-unsigned short x87ControlWord() {
-  fpu_control_t word = 0;
-  _FPU_GETCW(word);
-  return static_cast<unsigned short>(word);
-}
-
-void setX87ControlWord(unsigned short word) {
-  fpu_control_t value = word;
-  _FPU_SETCW(value);
-}
 
 std::string programFilePath() {
   // The link names the file that was actually executed, whatever the process was called.

@@ -1,6 +1,4 @@
-// Windows: the floating-point unit through the processor's instructions themselves (the C
-// runtime's _control87 speaks in portable mask bits of its own), the program file through the
-// module's own file name.
+// Windows: the program file through the module's own file name.
 #include "platform/system.h"
 #include "platform/windows/utf8.h"
 
@@ -12,16 +10,6 @@
 #include <string>
 
 namespace platform {
-
-unsigned short x87ControlWord() {
-  unsigned short word = 0;
-  __asm__ __volatile__("fnstcw %0" : "=m"(word));
-  return word;
-}
-
-void setX87ControlWord(unsigned short word) {
-  __asm__ __volatile__("fldcw %0" : : "m"(word));
-}
 
 std::string programFilePath() {
   // Long paths can exceed MAX_PATH: grow the buffer until the name fits.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "blend/extended.h"
-#include "tests/support/x87_unit.h"
+#include "tests/support/x87_format.h"
 
 namespace blend::test {
 

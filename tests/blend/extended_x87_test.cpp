@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "extended_operands.h"
+#include "tests/support/x87_unit.h"
 
 namespace blend::test {
 namespace {

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""The Windows build against the Linux build: the same seeded random input through a tool of each,
-and every output line must be the same, byte for byte.
+"""A build for another system or processor (Windows under Wine, arm64 under qemu) against the
+x86-64 Linux build: the same seeded random input through a tool of each, and every output line
+must be the same, byte for byte.
 
-    differential.py number-texts  --reference LINUX_BINARY --windows EXE [--seed N] [--count N]
-    differential.py form-sessions --reference LINUX_BINARY --windows EXE [--seed N] [--count N]
+    differential.py number-texts  --reference LINUX_BINARY --other BINARY --emulator COMMAND
+                                  [--seed N] [--count N]
+    differential.py form-sessions --reference LINUX_BINARY --other BINARY --emulator COMMAND
+                                  [--seed N] [--count N]
 
 number-texts: readings of number texts of every form (both separators, the range ends,
 denormals, long digit strings, texts that are no numbers) and the three formats of values over
@@ -11,8 +14,9 @@ the whole range, denormals and the range ends included, each with the floating-p
 after the call. form-sessions: whole sessions on the form for form-replay, every kind of step,
 ordinary and extreme texts, separator changes between the clicks.
 
-The Windows program runs under Wine (WINEPREFIX as the test preset sets it). Exit code 0 when
-every line agrees, 1 otherwise, naming the first differing lines and their input.
+The other build's tool runs under its emulator (Wine with WINEPREFIX as the Windows test preset
+sets it, or qemu). Exit code 0 when every line agrees, 1 otherwise, naming the first differing
+lines and their input.
 """
 
 import argparse
@@ -182,7 +186,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("kind", choices=["number-texts", "form-sessions"])
     parser.add_argument("--reference", required=True, help="the tool built for Linux")
-    parser.add_argument("--windows", required=True, help="the same tool built for Windows")
+    parser.add_argument("--other", required=True, help="the same tool built for the other system")
+    parser.add_argument("--emulator", required=True, help="what runs it here: wine, qemu-aarch64-static")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--count", type=int, default=10000)
     args = parser.parse_args()
@@ -191,15 +196,15 @@ def main():
     generate = number_requests if args.kind == "number-texts" else form_sessions
     lines = generate(rng, args.count)
     expected = run([args.reference], lines)
-    actual = run(["wine", args.windows], lines)
+    actual = run([args.emulator, args.other], lines)
     if len(expected) != len(actual):
-        print(f"{len(expected)} lines from Linux, {len(actual)} from Windows")
+        print(f"{len(expected)} lines from the reference, {len(actual)} from the other build")
         return 1
     differing = [i for i, (a, b) in enumerate(zip(expected, actual)) if a != b]
     for i in differing[:10]:
         print(f"input:   {json.dumps(lines[i], ensure_ascii=False)}\n"
-              f"Linux:   {expected[i].decode('utf-8', 'replace')}\n"
-              f"Windows: {actual[i].decode('utf-8', 'replace')}\n")
+              f"reference: {expected[i].decode('utf-8', 'replace')}\n"
+              f"other:     {actual[i].decode('utf-8', 'replace')}\n")
     print(f"{args.kind}: {len(lines)} inputs, seed {args.seed}, {len(differing)} differing lines")
     return 1 if differing else 0
 

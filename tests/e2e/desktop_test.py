@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """End-to-end tests of the built program on a virtual X desktop, with real input events.
 
-    desktop_test.py [--session-bus] SCENARIO PROGRAM
+    desktop_test.py [--session-bus] [--emulator COMMAND] SCENARIO PROGRAM
 
 SCENARIO is one of the functions named in SCENARIOS below. Exit code 0: passed; 77: skipped
 (a tool of the virtual desktop is missing); anything else: failed.
 
 Without --session-bus the program runs as on a bare machine or a minimal session: no D-Bus
 session bus, whatever the calling environment has. With it, the program finds the session bus of
-the caller (start the test under dbus-run-session), as on a desktop.
+the caller (start the test under dbus-run-session), as on a desktop. With --emulator, PROGRAM is
+a build for another processor and runs under COMMAND (qemu-aarch64-static), which keeps the
+program's process id.
 """
 
 import os
@@ -35,6 +37,9 @@ EDIT13_NITROX_ADDED = (520, 512, 49, 24)
 LABEL28_OXYGEN_LITRES = (600, 432, 160, 16)
 LABEL33_ERROR_LINE = (32, 376, 440, 16)
 CONTENT_HEIGHT = 545
+
+# What runs the program: nothing for a build for this machine (see --emulator).
+EMULATOR = []
 
 RESULT_FIELDS = {"Edit7": EDIT7_OXYGEN_STAGE, "Edit8": EDIT8_NITROX_STAGE,
                  "Edit12": EDIT12_OXYGEN_ADDED, "Edit13": EDIT13_NITROX_ADDED,
@@ -109,7 +114,7 @@ def compute_and_cancel(program):
     """With a comma as the decimal separator, "Berechnen" computes the fill plan of the initial
     contents into the result fields, no error appears, and "Abbruch" ends with exit code 0."""
     with VirtualDesktop() as desktop:
-        process = desktop.start(program, LC_ALL="de_DE.UTF-8")
+        process = desktop.start(*EMULATOR, program, LC_ALL="de_DE.UTF-8")
         window = MainWindow(desktop, process)
         check("quozmar" in desktop.property(window.id, "WM_CLASS"),
               "the desktop lists the program under its application title")
@@ -138,7 +143,7 @@ def error_box_then_close_box(program):
     with VirtualDesktop() as desktop, tempfile.TemporaryDirectory() as folder:
         renamed = os.path.join(folder, "FILLPLAN.EXE")
         shutil.copy2(program, renamed)
-        process = desktop.start(renamed, LC_ALL="C")
+        process = desktop.start(*EMULATOR, renamed, LC_ALL="C")
         window = MainWindow(desktop, process)
         check('"Fillplan"' in desktop.property(window.id, "WM_CLASS"),
               "the desktop lists the program as Fillplan")
@@ -183,7 +188,7 @@ def long_message_box_stays_on_the_screen(program):
     all, and closes with its button; the program goes on."""
     with VirtualDesktop(1280, 1024) as desktop:
         # A decimal comma, so that the fields read before Edit1 hold numbers.
-        process = desktop.start(program, LC_ALL="de_DE.UTF-8")
+        process = desktop.start(*EMULATOR, program, LC_ALL="de_DE.UTF-8")
         window = MainWindow(desktop, process)
         window.click(EDIT1_TARGET_O2)
         desktop.key("ctrl+a")
@@ -214,7 +219,7 @@ def empty_title_gives_an_empty_caption(program):
     with VirtualDesktop() as desktop, tempfile.TemporaryDirectory() as folder:
         hidden = os.path.join(folder, ".quozmar")
         shutil.copy2(program, hidden)
-        process = desktop.start(hidden, LC_ALL="C")
+        process = desktop.start(*EMULATOR, hidden, LC_ALL="C")
         window = MainWindow(desktop, process)
         window.click(BUTTON2_BERECHNEN)
         box = wait_until(lambda: [int(w) for w in desktop.xdotool(
@@ -233,7 +238,7 @@ def session_end_with_open_box(program):
     """The desktop session ends (SIGTERM) while an error box is open: the program ends at
     once with exit code 0."""
     with VirtualDesktop() as desktop:
-        process = desktop.start(program, LC_ALL="C")
+        process = desktop.start(*EMULATOR, program, LC_ALL="C")
         window = MainWindow(desktop, process)
         window.click(BUTTON2_BERECHNEN)
         desktop.wait_for_window("quozmar", process.pid, timeout=10)
@@ -248,8 +253,8 @@ def unusable_display(program):
     environment = {key: value for key, value in os.environ.items()
                    if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     for extra in ({"DISPLAY": ":99999", "QT_QPA_PLATFORM": "xcb"}, {}):
-        result = subprocess.run([program], env={**environment, **extra}, capture_output=True,
-                                text=True, timeout=30)
+        result = subprocess.run([*EMULATOR, program], env={**environment, **extra},
+                                capture_output=True, text=True, timeout=30)
         where = f"with {extra or 'no display at all'}"
         check(result.returncode == 1, f"exit code {result.returncode} {where}, expected 1")
         check("Anwendungsfehler\nException QtFatalMsg in Modul quozmar bei " in result.stderr,
@@ -272,6 +277,9 @@ if __name__ == "__main__":
             sys.exit("--session-bus: run inside dbus-run-session")
     else:
         os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    if arguments[0] == "--emulator":
+        EMULATOR.append(arguments[1])
+        arguments = arguments[2:]
     scenario, program = arguments[0], os.path.abspath(arguments[1])
     if scenario != "unusable_display" and xsession.missing_tools():
         print("skipped: missing " + ", ".join(xsession.missing_tools()))

@@ -11,7 +11,7 @@
 #include "form/compute_command.h"
 #include "form/mode_handlers.h"
 #include "form_texts.h"
-#include "platform/system.h"
+#include "tests/support/foreign_settings.h"
 
 namespace {
 
@@ -42,18 +42,11 @@ form::testing::Texts clickResult(const Click& click) {
   return form::testing::textsOf(model);
 }
 
-// Each setting that the x87 unit and SSE can hold and that the old arithmetic depended on.
+// Each test leaves the floating-point environment as it found it.
 class SpoiltFloatingPointUnit : public ::testing::Test {
  protected:
   void SetUp() override { std::fegetenv(&saved_); }
   void TearDown() override { std::fesetenv(&saved_); }
-
-  static void spoil(unsigned short precision, int rounding, unsigned short x87Rounding) {
-    std::fesetround(rounding);
-    platform::setX87ControlWord(static_cast<unsigned short>(
-        precision | x87Rounding | platform::x87::allExceptionsMasked | platform::x87::reservedBit));
-    std::feraiseexcept(FE_ALL_EXCEPT);
-  }
 
  private:
   std::fenv_t saved_{};
@@ -94,18 +87,14 @@ TEST_F(SpoiltFloatingPointUnit, ChangesNoTextAndNoError) {
 
   const struct {
     const char* what;
-    unsigned short precision;
-    int rounding;
-    unsigned short x87Rounding;
+    foreign::Setting setting;
   } settings[] = {
-      {"53-bit precision", platform::x87::precision53Bits, FE_TONEAREST,
-       platform::x87::roundToNearest},
-      {"rounding upward", platform::x87::precision64Bits, FE_UPWARD, platform::x87::roundUpward},
-      {"rounding toward zero, 53 bits", platform::x87::precision53Bits, FE_TOWARDZERO,
-       platform::x87::roundTowardZero},
+      {"double precision", foreign::Setting::doublePrecision},
+      {"rounding upward", foreign::Setting::roundingUpward},
+      {"rounding toward zero, double precision", foreign::Setting::towardZeroInDoublePrecision},
   };
   for (const auto& setting : settings) {
-    spoil(setting.precision, setting.rounding, setting.x87Rounding);
+    foreign::leaveUnitsIn(setting.setting);
     for (const Click& click : clicks)
       EXPECT_EQ(clickResult(click), expected[click.what]) << click.what << ", " << setting.what;
   }

@@ -7,10 +7,11 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <xmmintrin.h>
 
 #include "numbers/number_text.h"
 #include "tests/support/long_double_texts.h"
-#include "platform/system.h"
+#include "tests/support/x87_unit.h"
 
 namespace {
 
@@ -158,15 +159,15 @@ TEST(FormatNumber, LeavesTheFloatingPointStateAsItWas) {
   std::fegetenv(&saved);
   for (const long double value : values) {
     std::feclearexcept(FE_ALL_EXCEPT);
-    const unsigned short controlBefore = platform::x87ControlWord();
-    const unsigned int sseBefore = platform::sseControlStatus();
+    const unsigned short controlBefore = x87unit::controlWord();
+    const unsigned int sseBefore = _mm_getcsr();
     formatOneDecimal(value, ",");
     formatNoDecimals(value, ",");
     formatLitres(value, ",");
     // Read before anything else runs: the test's own messages compute with doubles.
-    const unsigned short flags = platform::x87StatusWord() & 0x3F;
-    const unsigned short controlAfter = platform::x87ControlWord();
-    const unsigned int sseAfter = platform::sseControlStatus();
+    const unsigned short flags = x87unit::pendingFlags();
+    const unsigned short controlAfter = x87unit::controlWord();
+    const unsigned int sseAfter = _mm_getcsr();
     SCOPED_TRACE(static_cast<double>(value));
     EXPECT_EQ(flags, 0) << "x87 flags";
     EXPECT_EQ(controlAfter, controlBefore);

@@ -13,7 +13,7 @@
 
 #include "numbers/number_text.h"
 #include "tests/support/long_double_texts.h"
-#include "platform/system.h"
+#include "tests/support/x87_unit.h"
 
 namespace {
 
@@ -108,14 +108,14 @@ TEST_F(ParseNumberEnvironment, CallerSettingsNeitherChangeNorMatter) {
     for (std::size_t i = 0; i < texts().size(); ++i) {
       std::fesetenv(FE_DFL_ENV);
       std::fesetround(word == upward ? FE_UPWARD : FE_TONEAREST);  // the SSE unit too
-      platform::setX87ControlWord(word);
+      x87unit::setControlWord(word);
       // As the unit holds it: a reserved bit reads as one.
-      const unsigned short wordBefore = platform::x87ControlWord();
+      const unsigned short wordBefore = x87unit::controlWord();
       const unsigned int sseBefore = _mm_getcsr();
 
       const Outcome outcome = readQuietly(texts()[i]);
 
-      const unsigned short wordAfter = platform::x87ControlWord();
+      const unsigned short wordAfter = x87unit::controlWord();
       const unsigned int sseAfter = _mm_getcsr();
       std::fesetenv(FE_DFL_ENV);
 

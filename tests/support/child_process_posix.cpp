@@ -9,7 +9,11 @@ namespace testsupport {
 
 int runProgram(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                const Redirection& redirection) {
-  std::vector<std::string> words{program.string()};
+  // A program built for another processor runs under the build's emulator (QUOZMAR_EMULATOR,
+  // empty for a native build): without binfmt_misc the system cannot start it by itself.
+  std::vector<std::string> words;
+  if (const std::string emulator = QUOZMAR_EMULATOR; !emulator.empty()) words.push_back(emulator);
+  words.push_back(program.string());
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
@@ -26,7 +30,7 @@ int runProgram(const std::filesystem::path& program, const std::vector<std::stri
     if (!redirection.input.empty()) reopen(redirection.input, O_RDONLY, STDIN_FILENO);
     reopen(redirection.output, O_WRONLY | O_CREAT | O_TRUNC, STDOUT_FILENO);
     reopen(redirection.error, O_WRONLY | O_CREAT | O_TRUNC, STDERR_FILENO);
-    ::execv(argv[0], argv.data());
+    ::execvp(argv[0], argv.data());
     ::_exit(127);
   }
   int status = 0;

@@ -6,27 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tests/support/x87_format.h"
+
 namespace x87unit {
-
-// The memory image of an x87 long double: significand, then sign and exponent.
-struct Bits {
-  std::uint64_t significand = 0;
-  std::uint16_t signExponent = 0;
-
-  friend bool operator==(const Bits&, const Bits&) = default;
-};
-
-struct Outcome {
-  Bits value;
-  std::uint16_t flags = 0;  // the six exception flags of the status word
-};
-
-struct IntegerOutcome {
-  std::int64_t value = 0;
-  std::uint16_t flags = 0;
-};
-
-enum class Operation { add, subtract, multiply, divide };
 
 namespace detail {
 struct alignas(16) Image {
@@ -121,6 +103,13 @@ inline std::uint16_t controlWord() {
 
 inline void setControlWord(std::uint16_t word) {
   __asm__ __volatile__("fldcw %0" : : "m"(word));
+}
+
+// The six exception flags pending in the status word.
+inline std::uint16_t pendingFlags() {
+  std::uint16_t status = 0;
+  __asm__ __volatile__("fnstsw %0" : "=m"(status));
+  return static_cast<std::uint16_t>(status & detail::exceptionFlags);
 }
 
 // Precision 64 bits, rounding to nearest, every exception masked: what the software type does.

@@ -7,9 +7,9 @@
 //                                             "litres": "21", "fpu": ...}  (separator ",")
 //
 // Values are the ten bytes of an 80-bit number as hexadecimal digits, most significant first.
-// "fpu" is the state of both floating-point units after the call, which every call must leave
-// as it found it: x87 control word, x87 status word, MXCSR. Each call starts from the
-// program's settings with every flag clear.
+// "fpu" is the floating-point environment after the call, which every call must leave as it
+// found it: the rounding mode and the pending exception flags ("nearest" alone). Each call
+// starts from the default environment with every flag clear.
 #include <cfenv>
 #include <cstdint>
 #include <cstdio>
@@ -28,8 +28,6 @@ namespace {
 using nlohmann::json;
 using nlohmann::ordered_json;
 
-constexpr unsigned short programControlWord = 0x037F;
-
 // The memory image of the 80-bit value, most significant byte first: sign and exponent, then
 // the significand.
 std::string hexOf(blend::Extended value) {
@@ -46,24 +44,34 @@ blend::Extended valueOf(const std::string& hex) {
   return blend::Extended::fromBits(signExponent, significand);
 }
 
-void startFromProgramSettings() {
+// The C library's view of the floating-point environment, which every processor has: the
+// rounding mode and the pending exception flags, named rather than numbered (the numbers differ
+// between processors).
+void startFromDefaultEnvironment() {
   std::fesetenv(FE_DFL_ENV);
-  platform::setX87ControlWord(programControlWord);
   std::feclearexcept(FE_ALL_EXCEPT);
 }
 
 std::string floatingPointState() {
-  char text[40];
-  std::snprintf(text, sizeof text, "%04x %04x %08x", platform::x87ControlWord(),
-                platform::x87StatusWord() & 0x3F, platform::sseControlStatus());
-  return text;
+  std::string state = std::fegetround() == FE_TONEAREST ? "nearest" : "directed";
+  const struct {
+    int flag;
+    const char* name;
+  } flags[] = {{FE_INVALID, "invalid"},
+               {FE_DIVBYZERO, "divbyzero"},
+               {FE_OVERFLOW, "overflow"},
+               {FE_UNDERFLOW, "underflow"},
+               {FE_INEXACT, "inexact"}};
+  for (const auto& f : flags)
+    if (std::fetestexcept(f.flag)) state += std::string(" ") + f.name;
+  return state;
 }
 
 ordered_json parse(const json& request) {
   const std::string text = request.at("parse").get<std::string>();
   const std::string separator = request.at("separator").get<std::string>();
   ordered_json result;
-  startFromProgramSettings();
+  startFromDefaultEnvironment();
   try {
     const blend::Extended value = numbers::parseNumber(text, separator);
     result["fpu"] = floatingPointState();
@@ -78,7 +86,7 @@ ordered_json parse(const json& request) {
 ordered_json format(const json& request) {
   const blend::Extended value = valueOf(request.at("format").get<std::string>());
   ordered_json result;
-  startFromProgramSettings();
+  startFromDefaultEnvironment();
   const std::string oneDecimal = numbers::formatOneDecimal(value, ",");
   const std::string noDecimals = numbers::formatNoDecimals(value, ",");
   const std::string litres = numbers::formatLitres(value, ",");
