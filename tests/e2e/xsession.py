@@ -93,6 +93,9 @@ class VirtualDesktop:
         self.width, self.height = width, height
         self.workdir = tempfile.mkdtemp(prefix="quozmar-e2e-")
         self.processes = []
+        # Called first when the desktop ends, last added first: each ends what a test set up
+        # beyond the processes it started (a Wine prefix's server and services).
+        self.cleanups = []
         self.display = None
         self.env = None
 
@@ -124,6 +127,8 @@ class VirtualDesktop:
         return self
 
     def __exit__(self, *exc):
+        for cleanup in reversed(self.cleanups):
+            cleanup()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()

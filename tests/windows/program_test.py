@@ -120,7 +120,9 @@ def missing_tools():
 def own_wine_prefix(desktop):
     """Gives the test a Wine prefix of its own: Wine shows every window of a prefix on the
     display of the prefix's first window, which may belong to another test. Its server and
-    services start here, with nothing to hold on to, and are ended with the desktop."""
+    services start here, with nothing to hold on to, and end with the desktop: the server is
+    told to end every process of the prefix (its services outlive a server that is merely
+    signalled), and the desktop waits until it has."""
     prefix = os.path.join(desktop.workdir, "wineprefix")
     os.mkdir(prefix)
     desktop.env["WINEPREFIX"] = prefix
@@ -130,6 +132,14 @@ def own_wine_prefix(desktop):
         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
     subprocess.run(["wineboot", "--init"], env=desktop.env, timeout=300,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    environment = dict(desktop.env)
+
+    def end_prefix():
+        subprocess.run(["wineserver", "--kill"], env=environment, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "--wait"], env=environment, timeout=60,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    desktop.cleanups.append(end_prefix)
 
 
 def activate(desktop, window):
