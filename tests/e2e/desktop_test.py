@@ -22,21 +22,24 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import window_layout  # noqa: E402
 import xsession  # noqa: E402
 from xsession import VirtualDesktop, wait_until  # noqa: E402
 
-# Content coordinates of the controls the tests use (the window's layout, unscrolled).
-BUTTON1_ABBRUCH = (544, 296, 97, 57)
-BUTTON2_BERECHNEN = (664, 296, 113, 97)
-EDIT1_TARGET_O2 = (176, 136, 49, 30)
-EDIT7_OXYGEN_STAGE = (400, 424, 57, 30)
-EDIT9_HELIUM_STAGE = (400, 464, 57, 30)
-EDIT8_NITROX_STAGE = (400, 504, 57, 30)
-EDIT12_OXYGEN_ADDED = (520, 432, 49, 24)
-EDIT13_NITROX_ADDED = (520, 512, 49, 24)
-LABEL28_OXYGEN_LITRES = (600, 432, 160, 16)
-LABEL33_ERROR_LINE = (32, 376, 440, 16)
-CONTENT_HEIGHT = 545
+# Content coordinates of the controls the tests use (the window's layout, unscrolled). The labels
+# size themselves to their texts: the result label's and the error line's extents are where the
+# tests look for their text.
+BUTTON1_ABBRUCH = window_layout.rect("Button1")
+BUTTON2_BERECHNEN = window_layout.rect("Button2")
+EDIT1_TARGET_O2 = window_layout.rect("Edit1")
+EDIT7_OXYGEN_STAGE = window_layout.rect("Edit7")
+EDIT9_HELIUM_STAGE = window_layout.rect("Edit9")
+EDIT8_NITROX_STAGE = window_layout.rect("Edit8")
+EDIT12_OXYGEN_ADDED = window_layout.rect("Edit12")
+EDIT13_NITROX_ADDED = window_layout.rect("Edit13")
+LABEL28_OXYGEN_LITRES = window_layout.rect("Label28", probe=(160, 16))
+LABEL33_ERROR_LINE = window_layout.rect("Label33", probe=(440, 16))
+CONTENT_HEIGHT = window_layout.content_height()
 
 # What runs the program: nothing for a build for this machine (see --emulator).
 EMULATOR = []

@@ -2,11 +2,14 @@
 // binary, and compared with its expectation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "replay_files.h"
+#include "form/window_layout.h"
 #include "tools/form_replay/replay.h"
 
 namespace {
@@ -99,6 +102,35 @@ TEST(FormReplayOutput, ListsEveryControlInOrder) {
       "Label28",      "Label29",      "Label30",      "Label33",   "Label34",   "checked",
       "RadioButton1", "RadioButton2", "RadioButton3", "CheckBox1", "errors"};
   EXPECT_EQ(keys, expected);
+}
+
+// --layout tells the tests of the real window where each control lies: every control of the
+// layout, in its order, with its place, size and tab position (null where it has none).
+TEST(FormReplayLayout, IsTheWindowsLayout) {
+  const replay::testing::ProcessResult run = replay::testing::runFormReplayWith("--layout");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const json layout = json::parse(run.out);
+  EXPECT_EQ(layout.at("contentHeight"), form::windowProperties.contentHeight);
+  const json& controls = layout.at("controls");
+  ASSERT_EQ(controls.size(), form::windowControls().size());
+  const auto orNull = [](std::optional<int> value) { return value ? json(*value) : json(); };
+  std::size_t i = 0;
+  for (const form::ControlLayout& expected : form::windowControls()) {
+    const json& control = controls.at(i++);
+    SCOPED_TRACE(std::string(expected.name));
+    EXPECT_EQ(control.at("name"), expected.name);
+    EXPECT_EQ(control.at("x"), expected.x);
+    EXPECT_EQ(control.at("y"), expected.y);
+    EXPECT_EQ(control.at("width"), orNull(expected.width));
+    EXPECT_EQ(control.at("height"), orNull(expected.height));
+    EXPECT_EQ(control.at("tab"), orNull(expected.tab));
+  }
+  // What the window's tests click: "Berechnen" as designed.
+  const auto button2 = std::find_if(controls.begin(), controls.end(),
+                                    [](const json& c) { return c.at("name") == "Button2"; });
+  ASSERT_NE(button2, controls.end());
+  EXPECT_EQ(*button2, json::parse(R"({"name": "Button2", "x": 664, "y": 296, "width": 113,
+                                      "height": 97, "tab": 18})"));
 }
 
 }  // namespace

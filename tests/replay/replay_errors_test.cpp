@@ -93,7 +93,7 @@ TEST(FormReplayBinary, ExitsNonZeroOnABadLine) {
 
 TEST(FormReplayBinary, ExitsNonZeroOnAMissingFile) {
   const replay::testing::ProcessResult run =
-      replay::testing::runFormReplayOnFile("/nonexistent/cases.jsonl");
+      replay::testing::runFormReplayWith("/nonexistent/cases.jsonl");
   EXPECT_NE(run.exitCode, 0);
   EXPECT_NE(run.err.find("cases.jsonl"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");

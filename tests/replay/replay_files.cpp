@@ -52,9 +52,9 @@ ProcessResult runFormReplay(const std::string& input, Input how) {
   return result;
 }
 
-ProcessResult runFormReplayOnFile(const std::string& path) {
+ProcessResult runFormReplayWith(const std::string& argument) {
   const std::filesystem::path dir = testsupport::makeScratchDirectory("form-replay");
-  const ProcessResult result = run(dir, {path}, {});
+  const ProcessResult result = run(dir, {argument}, {});
   std::filesystem::remove_all(dir);
   return result;
 }

@@ -17,8 +17,9 @@ enum class Input { Argument, StandardInput };
 // standard input.
 ProcessResult runFormReplay(const std::string& input, Input how);
 
-// Runs the binary on the file `path`, given as its argument, which need not exist.
-ProcessResult runFormReplayOnFile(const std::string& path);
+// Runs the binary with the one argument `argument`: a file of cases, which need not exist, or
+// an option.
+ProcessResult runFormReplayWith(const std::string& argument);
 
 std::string readFile(const std::string& path);
 

@@ -30,6 +30,7 @@ import time
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import window_layout  # noqa: E402
 import xsession  # noqa: E402
 from xsession import VirtualDesktop, wait_until  # noqa: E402
 
@@ -171,12 +172,18 @@ def boxes_named(desktop, title):
     return desktop.windows_named(title, min_width=2)
 
 
-def open_error_box(desktop, title):
+def type_into_edit1_and_press_berechnen(desktop):
     """Types letters into the first field, which has the focus, then goes with Tab to
-    "Berechnen" (17 fields and "Abbruch" lie between) and presses it with Space: the box
-    reporting the field's text opens, captioned with the application title."""
+    "Berechnen" as many stops as the layout puts between them and presses it with Space."""
     desktop.xdotool("type", "--delay", "40", "abc")
-    desktop.key(*["Tab"] * 18, "space")
+    stops = window_layout.tab_position("Button2") - window_layout.tab_position("Edit1")
+    desktop.key(*["Tab"] * stops, "space")
+
+
+def open_error_box(desktop, title):
+    """Presses "Berechnen" with letters in the first field: the box reporting the field's text
+    opens, captioned with the application title."""
+    type_into_edit1_and_press_berechnen(desktop)
     return wait_until(lambda: boxes_named(desktop, title), 30, f"a box named {title!r}")[0]
 
 
@@ -487,8 +494,7 @@ def empty_title_gives_an_empty_caption(program, tool):
         return xsession.SKIP
     with VirtualDesktop() as desktop:
         process = start_as(desktop, program, ".hidden.exe")
-        desktop.xdotool("type", "--delay", "40", "abc")
-        desktop.key(*["Tab"] * 18, "space")
+        type_into_edit1_and_press_berechnen(desktop)
 
         def error_boxes():
             return [w for w in top_level_windows(desktop, tool)

@@ -1,6 +1,7 @@
 #include "tools/form_replay/replay.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <variant>
 
@@ -8,6 +9,7 @@
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
 #include "form/mode_handlers.h"
+#include "form/window_layout.h"
 
 namespace replay {
 
@@ -224,6 +226,22 @@ nlohmann::ordered_json runLine(std::string_view line) {
     fail(std::string("malformed JSON: ") + error.what());
   }
   return runCase(testCase);
+}
+
+nlohmann::ordered_json windowLayout() {
+  const auto orNull = [](std::optional<int> value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+  };
+  nlohmann::ordered_json controls = nlohmann::ordered_json::array();
+  for (const form::ControlLayout& control : form::windowControls()) {
+    controls.push_back({{"name", control.name},
+                        {"x", control.x},
+                        {"y", control.y},
+                        {"width", orNull(control.width)},
+                        {"height", orNull(control.height)},
+                        {"tab", orNull(control.tab)}});
+  }
+  return {{"contentHeight", form::windowProperties.contentHeight}, {"controls", controls}};
 }
 
 int replayStream(std::istream& in, std::ostream& out, std::ostream& errors) {

@@ -1,6 +1,7 @@
 #pragma once
 // Replays user sessions on the form model, without a window: one case per JSON line in, the
-// window's contents after the case as one JSON line out.
+// window's contents after the case as one JSON line out. Also tells where the window's
+// controls lie (windowLayout).
 //
 // A case: {"separator": ",", "steps": [ ... ]}, the separator being the decimal separator of
 // the regional settings (one character). Steps, run in order on a window with its initial
@@ -41,6 +42,12 @@ nlohmann::ordered_json runCase(const nlohmann::json& testCase);
 
 // Parses one line as a case and runs it.
 nlohmann::ordered_json runLine(std::string_view line);
+
+// The window's controls as the layout places them, for tests that drive the real window:
+// {"contentHeight": 545, "controls": [{"name": "Edit1", "x": 176, "y": 136, "width": 49,
+// "height": 30, "tab": 0}, ...]} in creation order, content coordinates; an auto-sized control's
+// width and height and a control without a tab position are null.
+nlohmann::ordered_json windowLayout();
 
 // Replays every line of `in` and writes one result line per case to `out`; blank lines are
 // skipped. At the first line that is not a case it writes a message naming the line to
