@@ -48,6 +48,19 @@ bool StopBox::event(QEvent* event) {
   const bool handled = QMessageBox::event(event);
   // The message box sizes itself for its label anew whenever its layout changes.
   if (event->type() == QEvent::LayoutRequest && isVisible()) fitIntoScreen();
+  // The desktop may still place a box that fills the screen's height after the box placed
+  // itself (a busy window manager has been seen to map it at the screen's corner, its title bar
+  // above the screen). Where the frame then reaches beyond the screen, the box moves back, a
+  // few times at most, so that it never fights a desktop that insists.
+  constexpr int mostCorrections = 3;
+  if (event->type() == QEvent::Move && isVisible() && scrolledText_ != nullptr &&
+      screen() != nullptr && corrections_ < mostCorrections) {
+    const QRect area = screen()->availableGeometry();
+    if (!area.contains(frameGeometry())) {
+      ++corrections_;
+      placeWithin(area);
+    }
+  }
   return handled;
 }
 
@@ -55,6 +68,7 @@ void StopBox::showEvent(QShowEvent* event) {
   // The window exists now and is not yet on the screen: an empty title must not reach the
   // desktop as the toolkit's stand-in, the program file's name.
   if (windowTitle().isEmpty()) platform::showWithoutCaption(winId());
+  corrections_ = 0;
   QMessageBox::showEvent(event);  // sizes the box for its message and places it
   fitIntoScreen();
 }

@@ -36,6 +36,8 @@ class StopBox : public QMessageBox {
   // for the message; null while the box shows the message as the toolkit does.
   QTextEdit* scrolledText_ = nullptr;
   int scrolledWidth_ = 0;
+  // How often the box has moved itself back onto the screen since it was shown.
+  int corrections_ = 0;
 };
 
 }  // namespace app
