@@ -50,17 +50,11 @@ bool StopBox::event(QEvent* event) {
   if (event->type() == QEvent::LayoutRequest && isVisible()) fitIntoScreen();
   // The desktop may still place a box that fills the screen's height after the box placed
   // itself (a busy window manager has been seen to map it at the screen's corner, its title bar
-  // above the screen). Where the frame then reaches beyond the screen, the box moves back, a
-  // few times at most, so that it never fights a desktop that insists.
-  constexpr int mostCorrections = 3;
-  if (event->type() == QEvent::Move && isVisible() && scrolledText_ != nullptr &&
-      screen() != nullptr && corrections_ < mostCorrections) {
-    const QRect area = screen()->availableGeometry();
-    if (!area.contains(frameGeometry())) {
-      ++corrections_;
-      placeWithin(area);
-    }
-  }
+  // above the screen). The box looks again whenever it moves and once the desktop has made it
+  // the active window, by which time the desktop has framed it.
+  if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible() &&
+      scrolledText_ != nullptr)
+    keepOnScreen();
   return handled;
 }
 
@@ -114,6 +108,24 @@ void StopBox::fitIntoScreen() {
   // Sized for good: the layout requests this caused would only size the box for its label.
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
   if (size() != before || !area.contains(frameGeometry())) placeWithin(area);
+}
+
+void StopBox::keepOnScreen() {
+  // A few times at most, so that the box never fights a desktop that insists, nor a user who
+  // drags it partly off the screen.
+  constexpr int mostCorrections = 3;
+  if (screen() == nullptr || corrections_ >= mostCorrections) return;
+  const QRect area = screen()->availableGeometry();
+  // Until the desktop has framed the box, the toolkit knows no frame: reckon with the room
+  // placeWithin leaves for one.
+  const QRect frame = frameGeometry() != geometry()
+                          ? frameGeometry()
+                          : geometry().marginsAdded(QMargins(frameSide, frameTop, frameSide,
+                                                             frameSide));
+  if (area.contains(frame)) return;
+  const QPoint before = geometry().topLeft();
+  placeWithin(area);
+  if (geometry().topLeft() != before) ++corrections_;
 }
 
 void StopBox::placeWithin(const QRect& area) {

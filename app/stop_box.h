@@ -28,6 +28,7 @@ class StopBox : public QMessageBox {
  private:
   QString copyText() const;
   void fitIntoScreen();
+  void keepOnScreen();
   void placeWithin(const QRect& area);
   int heightOfMessage(int width) const;
   void showMessageScrolled();

@@ -3,11 +3,14 @@
 // copied from it.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScreen>
 #include <QString>
 
 #include <string>
 
 #include "app/error_report.h"
+#include "app/stop_box.h"
 #include "box_probe.h"
 #include "numbers/number_text.h"
 #include "test_application.h"
@@ -79,6 +82,32 @@ TEST(ErrorBox, EverydayMessagesKeepTheToolkitsBox) {
     EXPECT_FALSE(probe.boxes().front().scrolls);
     EXPECT_EQ(probe.boxes().front().shownText, probe.boxes().front().text);
   }
+}
+
+// A desktop that puts a long box where its title bar lies above the screen (as a busy window
+// manager was seen to): the box moves back onto the screen. A desktop that keeps moving it away
+// wins after a few rounds, so the box never fights it for good.
+TEST(ErrorBox, ALongBoxTheDesktopPutsOffTheScreenMovesBack) {
+  shelltest::testApplication();
+  app::StopBox box(QStringLiteral("Quozmar"), QString::fromStdString(repeated("abc def ", 6'400)),
+                   nullptr);
+  box.setWindowModality(Qt::NonModal);
+  box.show();
+  QApplication::processEvents();
+  const QRect area = box.screen()->availableGeometry();
+  const QRect placed = box.geometry();
+  ASSERT_TRUE(area.contains(placed));
+  ASSERT_GT(placed.top(), area.top()) << "no room was left for a title bar";
+
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    box.setGeometry(QRect(area.topLeft(), box.size()));
+    QApplication::processEvents();
+    EXPECT_EQ(box.geometry(), placed);
+  }
+  box.setGeometry(QRect(area.topLeft(), box.size()));
+  QApplication::processEvents();
+  EXPECT_NE(box.geometry(), placed) << "the box fights the desktop";
 }
 
 }  // namespace

@@ -207,7 +207,11 @@ def long_message_box_stays_on_the_screen(program):
 
         # The desktop may take a moment to give the box its place, and the sanitizer build a
         # few more to lay the long message out.
-        wait_until(on_the_screen, 30, "the box to lie on the 1280x1024 screen, frame and all")
+        try:
+            wait_until(on_the_screen, 30, "the box to lie on the 1280x1024 screen, frame and all")
+        except TimeoutError as error:
+            raise TimeoutError(f"{error}; the box with its frame at {frame_of(desktop, box)}, "
+                               f"its client area at {desktop.geometry(box)}") from None
         desktop.key("Return")
         wait_until(lambda: desktop.windows_named("quozmar", process.pid) == [], 10,
                    "the box to close on OK")
