@@ -21,7 +21,7 @@ namespace app {
 namespace {
 
 // Room for the frame the desktop draws around the box, reckoned as the toolkit reckons it when
-// it places a dialog: a title bar of up to 40 pixels and sides of up to 10.
+// it places a dialog: a title bar of up to 40 pixels and sides of up to 10 (see frameRoom).
 constexpr int frameTop = 40;
 constexpr int frameSide = 10;
 
@@ -80,7 +80,7 @@ void StopBox::fitIntoScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  const QSize room(area.width() - 2 * frameSide, area.height() - frameTop - frameSide);
+  const QSize room = area.marginsRemoved(frameRoom()).size();
   const QSize before = size();
   if (scrolledText_ == nullptr) {
     if (width() <= room.width() && height() <= room.height()) return;
@@ -107,38 +107,42 @@ void StopBox::fitIntoScreen() {
   setFixedSize(boxWidth, boxHeight);
   // Sized for good: the layout requests this caused would only size the box for its label.
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-  if (size() != before || !area.contains(frameGeometry())) placeWithin(area);
+  if (size() != before || !area.contains(geometry().marginsAdded(frameRoom()))) placeWithin(area);
 }
 
 void StopBox::keepOnScreen() {
   // A few times at most, so that the box never fights a desktop that insists, nor a user who
   // drags it partly off the screen.
   constexpr int mostCorrections = 3;
-  if (screen() == nullptr || corrections_ >= mostCorrections) return;
-  const QRect area = screen()->availableGeometry();
-  // Until the desktop has framed the box, the toolkit knows no frame: reckon with the room
-  // placeWithin leaves for one.
-  const QRect frame = frameGeometry() != geometry()
-                          ? frameGeometry()
-                          : geometry().marginsAdded(QMargins(frameSide, frameTop, frameSide,
-                                                             frameSide));
-  if (area.contains(frame)) return;
-  const QPoint before = geometry().topLeft();
-  placeWithin(area);
-  if (geometry().topLeft() != before) ++corrections_;
+  if (corrections_ >= mostCorrections || screen() == nullptr ||
+      screen()->availableGeometry().contains(geometry().marginsAdded(frameRoom())))
+    return;
+  const QRect before = geometry();
+  fitIntoScreen();
+  if (geometry() != before) ++corrections_;
+}
+
+QMargins StopBox::frameRoom() const {
+  // The room the toolkit leaves for a frame when it places a dialog, or the frame the desktop
+  // drew where that is larger. Until the desktop has framed the box, the toolkit knows no frame.
+  const QRect frame = frameGeometry();
+  const QRect client = geometry();
+  return QMargins(std::max(frameSide, client.left() - frame.left()),
+                  std::max(frameTop, client.top() - frame.top()),
+                  std::max(frameSide, frame.right() - client.right()),
+                  std::max(frameSide, frame.bottom() - client.bottom()));
 }
 
 void StopBox::placeWithin(const QRect& area) {
   // Centred on the window it reports for, as the toolkit places a dialog, with room for the
-  // frame on every side. The client area is placed, not the frame: the frame's size is known
-  // only once the desktop has drawn it.
+  // frame on every side. The client area is placed, not the frame: the desktop may not have
+  // drawn the frame yet.
   const QWidget* over = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
   QRect client(QPoint(0, 0), size());
   client.moveCenter(over != nullptr ? over->geometry().center() : area.center());
-  const int left = std::clamp(client.left(), area.left() + frameSide,
-                              area.left() + area.width() - frameSide - width());
-  const int top = std::clamp(client.top(), area.top() + frameTop,
-                             area.top() + area.height() - frameSide - height());
+  const QRect within = area.marginsRemoved(frameRoom());
+  const int left = std::clamp(client.left(), within.left(), within.left() + within.width() - width());
+  const int top = std::clamp(client.top(), within.top(), within.top() + within.height() - height());
   setGeometry(left, top, width(), height());
 }
 

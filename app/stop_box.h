@@ -9,6 +9,7 @@
 // shows any text.
 //
 // Ctrl+C copies caption, message and button as a Windows message box does, on every system.
+#include <QMargins>
 #include <QMessageBox>
 #include <QString>
 
@@ -29,6 +30,7 @@ class StopBox : public QMessageBox {
   QString copyText() const;
   void fitIntoScreen();
   void keepOnScreen();
+  QMargins frameRoom() const;
   void placeWithin(const QRect& area);
   int heightOfMessage(int width) const;
   void showMessageScrolled();

@@ -186,10 +186,10 @@ def frame_of(desktop, window):
     return x - left, y - top, width + left + right, height + top + bottom
 
 
-def long_message_box_stays_on_the_screen(program):
+def long_message_box_stays_on_the_screen(program, title_font_size=None):
     """6,400 characters typed into Edit1: the box reporting them lies on the screen, frame and
     all, and closes with its button; the program goes on."""
-    with VirtualDesktop(1280, 1024) as desktop:
+    with VirtualDesktop(1280, 1024, title_font_size) as desktop:
         # A decimal comma, so that the fields read before Edit1 hold numbers.
         process = desktop.start(*EMULATOR, program, LC_ALL="de_DE.UTF-8")
         window = MainWindow(desktop, process)
@@ -218,6 +218,12 @@ def long_message_box_stays_on_the_screen(program):
         check(window.alive(), "the program goes on after the box")
         desktop.key("alt+F4")
         check(end_of(process) == 0, "exit code after closing the window")
+
+
+def long_message_box_under_a_tall_title_bar(program):
+    """The same on a desktop whose title bars are taller than the room a toolkit leaves for one
+    when it places a dialog (40 pixels): the box makes room for the frame it is given."""
+    long_message_box_stays_on_the_screen(program, title_font_size=30)
 
 
 def empty_title_gives_an_empty_caption(program):
@@ -272,6 +278,7 @@ def unusable_display(program):
 
 SCENARIOS = {f.__name__: f for f in (compute_and_cancel, error_box_then_close_box,
                                       long_message_box_stays_on_the_screen,
+                                      long_message_box_under_a_tall_title_bar,
                                       empty_title_gives_an_empty_caption,
                                       session_end_with_open_box, unusable_display)}
 

@@ -89,8 +89,12 @@ def read_xwd(path):
 
 
 class VirtualDesktop:
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, title_font_size=None):
         self.width, self.height = width, height
+        # The point size of the window manager's title font (its default when None): a large
+        # one gives a title bar taller than a toolkit reckons with, as large fonts or a high
+        # resolution do on a real desktop.
+        self.title_font_size = title_font_size
         self.workdir = tempfile.mkdtemp(prefix="quozmar-e2e-")
         self.processes = []
         # Called first when the desktop ends, last added first: each ends what a test set up
@@ -119,6 +123,16 @@ class VirtualDesktop:
                     and not key.startswith("LC_")}
         self.env.update(DISPLAY=self.display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime,
                         HOME=self.workdir)
+        if self.title_font_size is not None:
+            config = os.path.join(self.workdir, ".config", "openbox")
+            os.makedirs(config)
+            fonts = "".join(f'<font place="{place}"><name>sans</name>'
+                            f'<size>{self.title_font_size}</size></font>'
+                            for place in ("ActiveWindow", "InactiveWindow"))
+            with open(os.path.join(config, "rc.xml"), "w") as rc:
+                rc.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+                         '<openbox_config xmlns="http://openbox.org/3.4/rc">'
+                         f"<theme>{fonts}</theme></openbox_config>\n")
         self.processes.append(subprocess.Popen(
             ["openbox", "--sm-disable"], env=self.env,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
