@@ -22,14 +22,14 @@ std::string litresLine(const FormModel& model, std::string_view prefix, blend::E
 }  // namespace
 
 void clearMessageLines(FormModel& model) {
-  model.setText(Control::Label33, "");
-  model.setText(Control::Label34, "");
+  model.setText(roles::errorLine, "");
+  model.setText(roles::hintLine, "");
 }
 
 void clearTargetRow(FormModel& model) {
-  model.setText(Control::Edit1, "");
-  model.setText(Control::Edit2, "");
-  model.setText(Control::Edit3, "");
+  model.setText(roles::targetOxygen, "");
+  model.setText(roles::targetNitrogen, "");
+  model.setText(roles::targetHelium, "");
 }
 
 blend::Extended readNumber(const FormModel& model, Control field) {
@@ -46,19 +46,21 @@ Percentages readPercentages(const FormModel& model, Control o2, Control n2, Cont
 }
 
 Percentages readResidualPercentages(const FormModel& model) {
-  return readPercentages(model, Control::Edit4, Control::Edit5, Control::Edit6, readNumber);
+  return readPercentages(model, roles::residualOxygen, roles::residualNitrogen,
+                         roles::residualHelium, readNumber);
 }
 
 ListReadings readDropDownLists(FormModel& model) {
-  model.selectAll(Control::ComboBox1);
-  model.selectAll(Control::ComboBox4);
-  model.selectAll(Control::ComboBox3);
+  model.selectAll(roles::fillPressure);
+  model.selectAll(roles::residualPressure);
+  model.selectAll(roles::vesselVolume);
   const std::string& separator = model.decimalSeparator();
   ListReadings readings;
-  readings.fillPressure = numbers::parseNumber(model.selectedText(Control::ComboBox1), separator);
+  readings.fillPressure = numbers::parseNumber(model.selectedText(roles::fillPressure), separator);
   readings.residualPressure =
-      numbers::parseNumber(model.selectedText(Control::ComboBox4), separator);
-  readings.cylinderVolume = numbers::parseNumber(model.selectedText(Control::ComboBox3), separator);
+      numbers::parseNumber(model.selectedText(roles::residualPressure), separator);
+  readings.cylinderVolume =
+      numbers::parseNumber(model.selectedText(roles::vesselVolume), separator);
   return readings;
 }
 
@@ -88,10 +90,11 @@ std::string_view nitroxLinePrefix(blend::Extended nitroxO2) {
 
 void writeLitresLinesAndNitroxO2(FormModel& model, const blend::FillPlan& plan,
                                  blend::Extended nitroxO2) {
-  model.setText(Control::Label28, litresLine(model, "O2    , entspricht ", plan.o2Litres));
-  model.setText(Control::Label29, litresLine(model, nitroxLinePrefix(nitroxO2), plan.nitroxLitres));
-  model.setText(Control::Label30, litresLine(model, "He    , entspricht ", plan.heLitres));
-  model.setText(Control::Edit11, oneDecimalText(model, percentOf(nitroxO2)));
+  model.setText(roles::oxygenLitres, litresLine(model, "O2    , entspricht ", plan.o2Litres));
+  model.setText(roles::nitroxLitres,
+                litresLine(model, nitroxLinePrefix(nitroxO2), plan.nitroxLitres));
+  model.setText(roles::heliumLitres, litresLine(model, "He    , entspricht ", plan.heLitres));
+  model.setText(roles::nitroxOxygenShown, oneDecimalText(model, percentOf(nitroxO2)));
 }
 
 std::string oneDecimalText(const FormModel& model, blend::Extended value) {

@@ -18,20 +18,20 @@ blend::Extended readTargetPercentage(const FormModel& model, Control field) {
 }
 
 Percentages readTargetPercentages(const FormModel& model) {
-  return compute::readPercentages(model, Control::Edit1, Control::Edit2, Control::Edit3,
-                                  readTargetPercentage);
+  return compute::readPercentages(model, roles::targetOxygen, roles::targetNitrogen,
+                                  roles::targetHelium, readTargetPercentage);
 }
 
 Control targetField(blend::Gas gas) {
   switch (gas) {
     case blend::Gas::O2:
-      return Control::Edit1;
+      return roles::targetOxygen;
     case blend::Gas::N2:
-      return Control::Edit2;
+      return roles::targetNitrogen;
     case blend::Gas::He:
-      return Control::Edit3;
+      return roles::targetHelium;
   }
-  return Control::Edit1;
+  return roles::targetOxygen;
 }
 
 blend::Extended percentageOf(const blend::HeliairCompletion& completion, blend::Gas gas) {
@@ -61,27 +61,27 @@ Percentages completeHeliair(FormModel& model, const Percentages& target) {
 void writePlan(FormModel& model, const blend::FillPlan& plan, blend::Extended residualPressure,
                blend::Extended nitroxO2) {
   compute::writeLitresLinesAndNitroxO2(model, plan, nitroxO2);
-  model.setText(Control::Edit12, compute::oneDecimalText(model, plan.o2Add));
-  model.setText(Control::Edit13, compute::oneDecimalText(model, plan.nitroxAdd));
-  model.setText(Control::Edit14, compute::oneDecimalText(model, plan.heAdd));
+  model.setText(roles::oxygenAdded, compute::oneDecimalText(model, plan.o2Add));
+  model.setText(roles::nitroxAdded, compute::oneDecimalText(model, plan.nitroxAdd));
+  model.setText(roles::heliumAdded, compute::oneDecimalText(model, plan.heAdd));
   const blend::Checked oxygenStageEnd = blend::Checked(residualPressure) + plan.o2Add;
-  model.setText(Control::Edit7, compute::oneDecimalText(model, oxygenStageEnd.value()));
+  model.setText(roles::oxygenStageEnd, compute::oneDecimalText(model, oxygenStageEnd.value()));
   const blend::Checked heliumStageEnd = oxygenStageEnd + plan.heAdd;
-  model.setText(Control::Edit9, compute::oneDecimalText(model, heliumStageEnd.value()));
+  model.setText(roles::heliumStageEnd, compute::oneDecimalText(model, heliumStageEnd.value()));
   const blend::Checked nitroxStageEnd = (oxygenStageEnd + plan.nitroxAdd) + plan.heAdd;
-  model.setText(Control::Edit8, compute::oneDecimalText(model, nitroxStageEnd.value()));
+  model.setText(roles::nitroxStageEnd, compute::oneDecimalText(model, nitroxStageEnd.value()));
 }
 
 }  // namespace
 
 void runFillPlanFlow(FormModel& model) {
   compute::clearMessageLines(model);
-  const blend::Extended nitroxPercent = compute::readNumber(model, Control::Edit10);
+  const blend::Extended nitroxPercent = compute::readNumber(model, roles::nitroxOxygen);
   Percentages target = readTargetPercentages(model);
   const Percentages residual = compute::readResidualPercentages(model);
   const compute::ListReadings lists = compute::readDropDownLists(model);
 
-  const bool heliair = model.checked(Control::RadioButton2);
+  const bool heliair = model.checked(roles::heliairMode);
   if (heliair) target = completeHeliair(model, target);
 
   blend::FillPlanRequest request;
@@ -91,7 +91,7 @@ void runFillPlanFlow(FormModel& model) {
   request.fillPressure = lists.fillPressure;
   request.residualPressure = lists.residualPressure;
   request.cylinderVolume = lists.cylinderVolume;
-  request.realGasCorrection = model.checked(Control::CheckBox1);
+  request.realGasCorrection = model.checked(roles::realGasCorrection);
   const blend::FillPlan plan = blend::computeFillPlan(request);
 
   const bool targetValid = blend::mixSumValid(request.target);
@@ -99,10 +99,10 @@ void runFillPlanFlow(FormModel& model) {
   if (targetValid && residualValid)
     writePlan(model, blend::computeFillLitres(plan, request.cylinderVolume),
               request.residualPressure, request.nitroxO2);
-  if (!targetValid) model.setText(Control::Label33, targetMixMessage);
-  if (heliair) model.setText(Control::Label34, heliairHint);
+  if (!targetValid) model.setText(roles::errorLine, targetMixMessage);
+  if (heliair) model.setText(roles::hintLine, heliairHint);
   // Written last, so that when both mixtures fail the residual gas is the one reported.
-  if (!residualValid) model.setText(Control::Label33, residualGasMessage);
+  if (!residualValid) model.setText(roles::errorLine, residualGasMessage);
 }
 
 }  // namespace form

@@ -7,55 +7,6 @@ namespace form {
 
 namespace {
 
-struct ControlInfo {
-  Control control;
-  std::string_view name;
-  ControlKind kind;
-};
-
-// Indexed by Control; the static_assert below keeps the table and the enum in step.
-constexpr std::array<ControlInfo, controlCount> controlTable{{
-    {Control::Edit1, "Edit1", ControlKind::EditField},
-    {Control::Edit2, "Edit2", ControlKind::EditField},
-    {Control::Edit3, "Edit3", ControlKind::EditField},
-    {Control::Edit4, "Edit4", ControlKind::EditField},
-    {Control::Edit5, "Edit5", ControlKind::EditField},
-    {Control::Edit6, "Edit6", ControlKind::EditField},
-    {Control::Edit7, "Edit7", ControlKind::EditField},
-    {Control::Edit8, "Edit8", ControlKind::EditField},
-    {Control::Edit9, "Edit9", ControlKind::EditField},
-    {Control::Edit10, "Edit10", ControlKind::EditField},
-    {Control::Edit11, "Edit11", ControlKind::EditField},
-    {Control::Edit12, "Edit12", ControlKind::EditField},
-    {Control::Edit13, "Edit13", ControlKind::EditField},
-    {Control::Edit14, "Edit14", ControlKind::EditField},
-    {Control::ComboBox1, "ComboBox1", ControlKind::DropDownList},
-    {Control::ComboBox3, "ComboBox3", ControlKind::DropDownList},
-    {Control::ComboBox4, "ComboBox4", ControlKind::DropDownList},
-    {Control::Label28, "Label28", ControlKind::Label},
-    {Control::Label29, "Label29", ControlKind::Label},
-    {Control::Label30, "Label30", ControlKind::Label},
-    {Control::Label33, "Label33", ControlKind::Label},
-    {Control::Label34, "Label34", ControlKind::Label},
-    {Control::RadioButton1, "RadioButton1", ControlKind::RadioButton},
-    {Control::RadioButton2, "RadioButton2", ControlKind::RadioButton},
-    {Control::RadioButton3, "RadioButton3", ControlKind::RadioButton},
-    {Control::CheckBox1, "CheckBox1", ControlKind::CheckBox},
-}};
-
-constexpr bool tableFollowsEnum() {
-  for (std::size_t i = 0; i < controlTable.size(); ++i)
-    if (static_cast<std::size_t>(controlTable[i].control) != i) return false;
-  return true;
-}
-static_assert(tableFollowsEnum());
-
-const ControlInfo& info(Control control) {
-  const auto index = static_cast<std::size_t>(control);
-  if (index >= controlTable.size()) throw std::logic_error("form: control out of range");
-  return controlTable[index];
-}
-
 const std::array<std::string, 5> fillPressureItems{"150", "200", "230", "250", "300"};
 const std::array<std::string, 9> volumeItems{"4", "6", "7", "8", "10", "12", "15", "20", "30"};
 const std::array<std::string, 7> residualPressureItems{"1", "10", "20", "40", "60", "80", "100"};
@@ -74,25 +25,12 @@ bool holdsCheckedState(ControlKind kind) {
                          std::string(controlName(control)));
 }
 
+// Every operation is for a control the model holds, of the kinds the operation names.
 void requireKind(Control control, bool fits, std::string_view operation) {
-  if (!fits) wrongKind(control, operation);
+  if (!holdsData(control) || !fits) wrongKind(control, operation);
 }
 
 }  // namespace
-
-ControlKind kindOf(Control control) {
-  return info(control).kind;
-}
-
-std::string_view controlName(Control control) {
-  return info(control).name;
-}
-
-std::optional<Control> controlByName(std::string_view name) {
-  for (const ControlInfo& entry : controlTable)
-    if (entry.name == name) return entry.control;
-  return std::nullopt;
-}
 
 FormModel::FormModel(std::string decimalSeparator)
     : decimalSeparator_(std::move(decimalSeparator)) {

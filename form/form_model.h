@@ -12,44 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "form/control_kind.h"
+#include "form/controls.h"
 
 namespace form {
-
-// The data-holding controls, by the window's own names.
-enum class Control {
-  Edit1,
-  Edit2,
-  Edit3,
-  Edit4,
-  Edit5,
-  Edit6,
-  Edit7,
-  Edit8,
-  Edit9,
-  Edit10,
-  Edit11,
-  Edit12,
-  Edit13,
-  Edit14,
-  ComboBox1,
-  ComboBox3,
-  ComboBox4,
-  Label28,
-  Label29,
-  Label30,
-  Label33,
-  Label34,
-  RadioButton1,
-  RadioButton2,
-  RadioButton3,
-  CheckBox1,
-};
-inline constexpr std::size_t controlCount = static_cast<std::size_t>(Control::CheckBox1) + 1;
-
-ControlKind kindOf(Control control);
-std::string_view controlName(Control control);
-std::optional<Control> controlByName(std::string_view name);
 
 // What changed, as reported to the observer.
 enum class Change { Text, Checked, Selection };
@@ -96,7 +61,7 @@ class FormModel {
     if (observer_) observer_(control, change);
   }
 
-  std::array<State, controlCount> states_;
+  std::array<State, dataControlCount> states_;
   std::string decimalSeparator_;
   Observer observer_;
 };

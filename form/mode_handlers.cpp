@@ -9,22 +9,22 @@
 namespace form {
 
 void RadioButton1Click(FormModel& model) {
-  model.setText(Control::Label34, "");
+  model.setText(roles::hintLine, "");
 }
 
 void RadioButton2Click(FormModel& model) {
-  model.setText(Control::Label34, heliairHint);
+  model.setText(roles::hintLine, heliairHint);
   compute::clearTargetRow(model);
 }
 
 void RadioButton3Click(FormModel& model) {
-  model.setText(Control::Label34, airToppingHint);
+  model.setText(roles::hintLine, airToppingHint);
   compute::clearTargetRow(model);
-  model.setText(Control::Edit4, "10");
-  model.setText(Control::Edit5, "40");
-  model.setText(Control::Edit6, "50");
-  model.setText(Control::ComboBox4, "60");
-  model.setChecked(Control::CheckBox1, false);
+  model.setText(roles::residualOxygen, "10");
+  model.setText(roles::residualNitrogen, "40");
+  model.setText(roles::residualHelium, "50");
+  model.setText(roles::residualPressure, "60");
+  model.setChecked(roles::realGasCorrection, false);
 }
 
 void selectRadioButton(FormModel& model, Control radioButton) {
@@ -36,10 +36,10 @@ void selectRadioButton(FormModel& model, Control radioButton) {
   // selected and the other two not.
   for (const Control button : modeButtons) model.setChecked(button, button == radioButton);
   switch (radioButton) {
-    case Control::RadioButton1:
+    case roles::nitroxTrimixMode:
       RadioButton1Click(model);
       break;
-    case Control::RadioButton2:
+    case roles::heliairMode:
       RadioButton2Click(model);
       break;
     default:

@@ -11,29 +11,32 @@ namespace form {
 namespace {
 
 void writeMixture(FormModel& model, const blend::GasMix& mixture) {
-  model.setText(Control::Edit1, compute::oneDecimalText(model, compute::percentOf(mixture.o2)));
-  model.setText(Control::Edit2, compute::oneDecimalText(model, compute::percentOf(mixture.n2)));
-  model.setText(Control::Edit3, compute::oneDecimalText(model, compute::percentOf(mixture.he)));
+  model.setText(roles::targetOxygen,
+                compute::oneDecimalText(model, compute::percentOf(mixture.o2)));
+  model.setText(roles::targetNitrogen,
+                compute::oneDecimalText(model, compute::percentOf(mixture.n2)));
+  model.setText(roles::targetHelium,
+                compute::oneDecimalText(model, compute::percentOf(mixture.he)));
 }
 
 // The oxygen and helium stages are shown as "0": topping up fills the nitrox stage only.
 void writeNitroxStage(FormModel& model, const blend::FillPlan& plan,
                       blend::Extended residualPressure, blend::Extended nitroxO2) {
   compute::writeLitresLinesAndNitroxO2(model, plan, nitroxO2);
-  model.setText(Control::Edit12, "0");
-  model.setText(Control::Edit13, compute::noDecimalsText(model, plan.nitroxAdd));
-  model.setText(Control::Edit14, "0");
-  model.setText(Control::Edit7, "0");
-  model.setText(Control::Edit9, "0");
+  model.setText(roles::oxygenAdded, "0");
+  model.setText(roles::nitroxAdded, compute::noDecimalsText(model, plan.nitroxAdd));
+  model.setText(roles::heliumAdded, "0");
+  model.setText(roles::oxygenStageEnd, "0");
+  model.setText(roles::heliumStageEnd, "0");
   const blend::Checked nitroxStageEnd = blend::Checked(residualPressure) + plan.nitroxAdd;
-  model.setText(Control::Edit8, compute::noDecimalsText(model, nitroxStageEnd.value()));
+  model.setText(roles::nitroxStageEnd, compute::noDecimalsText(model, nitroxStageEnd.value()));
 }
 
 }  // namespace
 
 void runTopUpFlow(FormModel& model) {
   compute::clearMessageLines(model);
-  const blend::Extended nitroxPercent = compute::readNumber(model, Control::Edit10);
+  const blend::Extended nitroxPercent = compute::readNumber(model, roles::nitroxOxygen);
   compute::clearTargetRow(model);
   const compute::Percentages residual = compute::readResidualPercentages(model);
   const compute::ListReadings lists = compute::readDropDownLists(model);
@@ -53,7 +56,7 @@ void runTopUpFlow(FormModel& model) {
     writeNitroxStage(model, blend::computeFillLitres(topUp.plan, request.cylinderVolume),
                      request.residualPressure, request.nitroxO2);
   else
-    model.setText(Control::Label33, residualGasMessage);
+    model.setText(roles::errorLine, residualGasMessage);
 }
 
 }  // namespace form

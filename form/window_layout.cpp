@@ -34,96 +34,102 @@ constexpr std::array fonts{
     FontStyle{FontId::Hint, "fontHint", "Times New Roman", 12, false, true, false, black},
 };
 
-constexpr ControlLayout label(std::string_view name, int x, int y, FontId font) {
-  return {name, ControlKind::Label, x, y, std::nullopt, std::nullopt, font, std::nullopt};
+constexpr ControlLayout label(Control control, int x, int y, FontId font) {
+  return {control, controlName(control), kindOf(control), x, y, std::nullopt, std::nullopt, font,
+          std::nullopt};
 }
 
-constexpr ControlLayout bevel(std::string_view name, int x, int y, int width, int height) {
-  return {name, ControlKind::Bevel, x, y, width, height, FontId::Window, std::nullopt};
+constexpr ControlLayout bevel(Control control, int x, int y, int width, int height) {
+  return {control, controlName(control), kindOf(control), x, y, width, height, FontId::Window,
+          std::nullopt};
 }
 
-constexpr ControlLayout windowed(std::string_view name, ControlKind kind, int x, int y, int width,
-                                 int height, FontId font, int tab, int listRowHeight = 0) {
-  return {name, kind, x, y, width, height, font, tab, listRowHeight};
-}
-
-constexpr ControlLayout edit(std::string_view name, int x, int y, int width, int height,
-                             FontId font, int tab) {
-  return windowed(name, ControlKind::EditField, x, y, width, height, font, tab);
-}
-
-constexpr ControlLayout list(std::string_view name, int x, int y, int width, int height,
-                             FontId font, int tab, int rowHeight) {
-  return windowed(name, ControlKind::DropDownList, x, y, width, height, font, tab, rowHeight);
+// Edit fields, lists, buttons, the group frame, the radio buttons and the check box.
+constexpr ControlLayout windowed(Control control, int x, int y, int width, int height, FontId font,
+                                 int tab, int listRowHeight = 0) {
+  return {control, controlName(control), kindOf(control), x, y, width, height, font, tab,
+          listRowHeight};
 }
 
 using enum FontId;
-using enum ControlKind;
+using enum Control;
 
 // Creation order.
 constexpr std::array controls{
-    label("label1", 288, 16, Title),
-    label("Label2", 120, 72, Subtitle),
-    label("Label3", 40, 136, RowCaption),
-    label("Label4", 232, 136, Field),
-    label("Label5", 344, 136, Field),
-    label("Label6", 472, 136, Field),
-    label("Label7", 568, 136, Field),
-    label("Label8", 744, 144, Window),
-    label("Label9", 136, 192, Window),
-    label("Label10", 512, 192, Window),
-    label("Label11", 744, 192, WindowBold),
-    label("Label12", 40, 240, RowCaption),
-    label("Label16", 568, 240, Field),
-    label("Label13", 224, 240, Field),
-    label("Label14", 344, 240, Field),
-    label("Label15", 472, 240, Field),
-    label("Label17", 464, 432, Field),
-    label("Label18", 464, 472, Field),
-    label("Label19", 464, 512, Field),
-    label("Label20", 40, 432, Field),
-    label("Label21", 40, 512, Field),
-    label("Label22", 40, 472, Field),
-    label("Label23", 740, 240, Window),
-    label("Label24", 312, 512, Field),
-    label("Label25", 572, 432, Window),
-    label("Label26", 572, 512, Window),
-    label("Label27", 572, 472, Window),
-    label("Label28", 600, 432, Window),
-    label("Label29", 600, 512, Window),
-    label("Label30", 604, 472, Window),
-    label("Label31", 72, 392, PlanHeading),
-    label("Label32", 520, 400, PlanColumns),
-    bevel("Bevel1", 24, 224, 753, 57),
-    bevel("Bevel2", 24, 120, 753, 57),
-    bevel("Bevel3", 24, 384, 473, 161),
-    label("Label33", 32, 376, Error),
-    label("Label34", 192, 168, Hint),
-    windowed("CheckBox1", CheckBox, 88, 360, 305, 17, Window, 22),
-    edit("Edit1", 176, 136, 49, 30, Field, 0),
-    edit("Edit2", 288, 136, 49, 30, Field, 1),
-    edit("Edit3", 416, 136, 49, 30, Field, 2),
-    list("ComboBox1", 672, 136, 65, 27, FillPressure, 3, 19),
-    list("ComboBox3", 672, 192, 65, 24, WindowBold, 4, 16),
-    edit("Edit4", 168, 240, 49, 29, ResidualField, 5),
-    edit("Edit5", 288, 240, 49, 29, ResidualField, 6),
-    edit("Edit6", 416, 240, 49, 29, ResidualField, 7),
-    list("ComboBox4", 672, 240, 65, 24, Window, 8, 16),
-    edit("Edit7", 400, 424, 57, 30, Field, 9),
-    edit("Edit8", 400, 504, 57, 30, Field, 10),
-    edit("Edit9", 400, 464, 57, 30, Field, 11),
-    edit("Edit10", 88, 184, 41, 24, WindowBold, 12),
-    edit("Edit11", 256, 512, 41, 24, Window, 13),
-    edit("Edit12", 520, 432, 49, 24, Window, 14),
-    edit("Edit13", 520, 512, 49, 24, Window, 15),
-    edit("Edit14", 520, 472, 49, 24, Window, 16),
-    windowed("Button1", PushButton, 544, 296, 97, 57, Window, 17),
-    windowed("Button2", PushButton, 664, 296, 113, 97, Window, 18),
-    windowed("RadioGroup1", GroupFrame, 64, 288, 473, 73, Window, 19),
-    windowed("RadioButton1", RadioButton, 88, 304, 441, 17, Window, 20),
-    windowed("RadioButton2", RadioButton, 88, 320, 441, 17, Window, 21),
-    windowed("RadioButton3", RadioButton, 88, 336, 441, 17, Window, 23),
+    label(label1, 288, 16, Title),
+    label(Label2, 120, 72, Subtitle),
+    label(Label3, 40, 136, RowCaption),
+    label(Label4, 232, 136, Field),
+    label(Label5, 344, 136, Field),
+    label(Label6, 472, 136, Field),
+    label(Label7, 568, 136, Field),
+    label(Label8, 744, 144, Window),
+    label(Label9, 136, 192, Window),
+    label(Label10, 512, 192, Window),
+    label(Label11, 744, 192, WindowBold),
+    label(Label12, 40, 240, RowCaption),
+    label(Label16, 568, 240, Field),
+    label(Label13, 224, 240, Field),
+    label(Label14, 344, 240, Field),
+    label(Label15, 472, 240, Field),
+    label(Label17, 464, 432, Field),
+    label(Label18, 464, 472, Field),
+    label(Label19, 464, 512, Field),
+    label(Label20, 40, 432, Field),
+    label(Label21, 40, 512, Field),
+    label(Label22, 40, 472, Field),
+    label(Label23, 740, 240, Window),
+    label(Label24, 312, 512, Field),
+    label(Label25, 572, 432, Window),
+    label(Label26, 572, 512, Window),
+    label(Label27, 572, 472, Window),
+    label(Label28, 600, 432, Window),
+    label(Label29, 600, 512, Window),
+    label(Label30, 604, 472, Window),
+    label(Label31, 72, 392, PlanHeading),
+    label(Label32, 520, 400, PlanColumns),
+    bevel(Bevel1, 24, 224, 753, 57),
+    bevel(Bevel2, 24, 120, 753, 57),
+    bevel(Bevel3, 24, 384, 473, 161),
+    label(Label33, 32, 376, Error),
+    label(Label34, 192, 168, Hint),
+    windowed(CheckBox1, 88, 360, 305, 17, Window, 22),
+    windowed(Edit1, 176, 136, 49, 30, Field, 0),
+    windowed(Edit2, 288, 136, 49, 30, Field, 1),
+    windowed(Edit3, 416, 136, 49, 30, Field, 2),
+    windowed(ComboBox1, 672, 136, 65, 27, FillPressure, 3, 19),
+    windowed(ComboBox3, 672, 192, 65, 24, WindowBold, 4, 16),
+    windowed(Edit4, 168, 240, 49, 29, ResidualField, 5),
+    windowed(Edit5, 288, 240, 49, 29, ResidualField, 6),
+    windowed(Edit6, 416, 240, 49, 29, ResidualField, 7),
+    windowed(ComboBox4, 672, 240, 65, 24, Window, 8, 16),
+    windowed(Edit7, 400, 424, 57, 30, Field, 9),
+    windowed(Edit8, 400, 504, 57, 30, Field, 10),
+    windowed(Edit9, 400, 464, 57, 30, Field, 11),
+    windowed(Edit10, 88, 184, 41, 24, WindowBold, 12),
+    windowed(Edit11, 256, 512, 41, 24, Window, 13),
+    windowed(Edit12, 520, 432, 49, 24, Window, 14),
+    windowed(Edit13, 520, 512, 49, 24, Window, 15),
+    windowed(Edit14, 520, 472, 49, 24, Window, 16),
+    windowed(Button1, 544, 296, 97, 57, Window, 17),
+    windowed(Button2, 664, 296, 113, 97, Window, 18),
+    windowed(RadioGroup1, 64, 288, 473, 73, Window, 19),
+    windowed(RadioButton1, 88, 304, 441, 17, Window, 20),
+    windowed(RadioButton2, 88, 320, 441, 17, Window, 21),
+    windowed(RadioButton3, 88, 336, 441, 17, Window, 23),
 };
+
+// Each control of the window is laid out once, and exactly the windowed ones take a tab stop.
+constexpr bool everyControlOnce() {
+  std::array<int, controlCount> seen{};
+  for (const ControlLayout& layout : controls) {
+    ++seen[static_cast<std::size_t>(layout.control)];
+    const bool windowed = layout.kind != ControlKind::Label && layout.kind != ControlKind::Bevel;
+    if (layout.tab.has_value() != windowed) return false;
+  }
+  return std::ranges::all_of(seen, [](int times) { return times == 1; });
+}
+static_assert(everyControlOnce());
 
 constexpr bool fontsInIdOrder() {
   for (std::size_t i = 0; i < fonts.size(); ++i)
@@ -138,9 +144,11 @@ std::span<const ControlLayout> windowControls() {
   return controls;
 }
 
-const ControlLayout* findWindowControl(std::string_view name) {
-  const auto found = std::ranges::find(controls, name, &ControlLayout::name);
-  return found == controls.end() ? nullptr : &*found;
+const ControlLayout& windowControl(Control control) {
+  const auto found = std::ranges::find(controls, control, &ControlLayout::control);
+  if (found == controls.end())
+    throw std::logic_error("no layout for " + std::string(controlName(control)));
+  return *found;
 }
 
 std::span<const FontStyle> windowFonts() {

@@ -9,7 +9,7 @@
 #include <span>
 #include <string_view>
 
-#include "form/control_kind.h"
+#include "form/controls.h"
 
 namespace form {
 
@@ -47,6 +47,7 @@ struct FontStyle {
 };
 
 struct ControlLayout {
+  Control control;
   std::string_view name;  // the control's name, e.g. "Edit1"
   ControlKind kind;
   int x;
@@ -61,7 +62,7 @@ struct ControlLayout {
 // Every control of the window in creation order. Where controls overlap, windowed controls lie
 // above labels and bevels, and within each of the two classes a later one above an earlier one.
 std::span<const ControlLayout> windowControls();
-const ControlLayout* findWindowControl(std::string_view name);
+const ControlLayout& windowControl(Control control);
 
 std::span<const FontStyle> windowFonts();
 const FontStyle& fontStyle(FontId id);

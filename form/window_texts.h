@@ -7,20 +7,22 @@
 #include <span>
 #include <string_view>
 
+#include "form/controls.h"
+
 namespace form {
 
 // The main window's title, the product name (the heading label1 shows the same word).
 inline constexpr std::string_view windowTitle = "QUOZMAR";
 
 struct Caption {
-  std::string_view control;  // the control's name, e.g. "Label31"
-  std::string_view text;     // UTF-8
+  Control control;
+  std::string_view text;  // UTF-8
 };
 
 // Every caption FormActivate assigns, one entry per control. The order has no visible effect.
 std::span<const Caption> activationCaptions();
 
 // The caption FormActivate gives `control`, or nullopt for a control it leaves alone.
-std::optional<std::string_view> activationCaption(std::string_view control);
+std::optional<std::string_view> activationCaption(Control control);
 
 }  // namespace form

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "form/window/qt_text.h"
 #include "form/window_texts.h"
@@ -13,36 +14,42 @@
 namespace window {
 namespace {
 
+using form::Control;
+
 // The captions that label one field, left to right as they stand on screen.
 struct FieldLabels {
-  std::string_view control;
-  std::array<std::string_view, 2> captions;  // labels naming the field; the second may be ""
-  std::string_view gas;                      // the row's gas, for the columns under one heading
-  std::string_view unit;                     // the unit label right of the field, or ""
+  Control control;
+  Control caption;                       // the label naming the field
+  std::optional<Control> secondCaption;  // the column's label, where the field has one
+  std::string_view gas;                  // the row's gas, for the columns under one heading
+  std::optional<Control> unit;           // the unit label right of the field
 };
+
+using enum Control;
+constexpr std::optional<Control> none;
 
 constexpr std::array fields{
-    FieldLabels{"Edit1", {"Label3", "Label4"}, "", ""},
-    FieldLabels{"Edit2", {"Label3", "Label5"}, "", ""},
-    FieldLabels{"Edit3", {"Label3", "Label6"}, "", ""},
-    FieldLabels{"ComboBox1", {"Label7", ""}, "", "Label8"},
-    FieldLabels{"Edit10", {"Label9", ""}, "", ""},
-    FieldLabels{"ComboBox3", {"Label10", ""}, "", "Label11"},
-    FieldLabels{"Edit4", {"Label12", "Label13"}, "", ""},
-    FieldLabels{"Edit5", {"Label12", "Label14"}, "", ""},
-    FieldLabels{"Edit6", {"Label12", "Label15"}, "", ""},
-    FieldLabels{"ComboBox4", {"Label16", ""}, "", "Label23"},
-    FieldLabels{"Edit7", {"Label20", ""}, "", "Label17"},
-    FieldLabels{"Edit9", {"Label22", ""}, "", "Label18"},
-    FieldLabels{"Edit11", {"Label21", ""}, "", ""},
-    FieldLabels{"Edit8", {"Label21", "Label24"}, "", "Label19"},
+    FieldLabels{Edit1, Label3, Label4, "", none},
+    FieldLabels{Edit2, Label3, Label5, "", none},
+    FieldLabels{Edit3, Label3, Label6, "", none},
+    FieldLabels{ComboBox1, Label7, none, "", Label8},
+    FieldLabels{Edit10, Label9, none, "", none},
+    FieldLabels{ComboBox3, Label10, none, "", Label11},
+    FieldLabels{Edit4, Label12, Label13, "", none},
+    FieldLabels{Edit5, Label12, Label14, "", none},
+    FieldLabels{Edit6, Label12, Label15, "", none},
+    FieldLabels{ComboBox4, Label16, none, "", Label23},
+    FieldLabels{Edit7, Label20, none, "", Label17},
+    FieldLabels{Edit9, Label22, none, "", Label18},
+    FieldLabels{Edit11, Label21, none, "", none},
+    FieldLabels{Edit8, Label21, Label24, "", Label19},
     // The added pressures stand in one column under a heading, each in its gas's row.
-    FieldLabels{"Edit12", {"Label32", ""}, "O2", "Label25"},
-    FieldLabels{"Edit14", {"Label32", ""}, "He", "Label27"},
-    FieldLabels{"Edit13", {"Label32", ""}, "Nitrox", "Label26"},
+    FieldLabels{Edit12, Label32, none, "O2", Label25},
+    FieldLabels{Edit14, Label32, none, "He", Label27},
+    FieldLabels{Edit13, Label32, none, "Nitrox", Label26},
 };
 
-QString captionOf(std::string_view label) {
+QString captionOf(Control label) {
   return qt(form::activationCaption(label).value_or(""));
 }
 
@@ -60,26 +67,25 @@ QString nameFromCaption(QString caption, QString& remark) {
 
 }  // namespace
 
-AccessibleText accessibleTextOf(std::string_view control) {
+AccessibleText accessibleTextOf(Control control) {
   const auto* found = std::ranges::find(fields, control, &FieldLabels::control);
   if (found == fields.end()) return {};
   QStringList parts;
   QStringList beside;
-  for (const std::string_view label : found->captions) {
-    if (label.empty()) continue;
+  for (const std::optional<Control> label : {std::optional(found->caption), found->secondCaption}) {
+    if (!label) continue;
     QString remark;
-    parts << nameFromCaption(captionOf(label), remark);
+    parts << nameFromCaption(captionOf(*label), remark);
     if (!remark.isEmpty()) beside << remark;
   }
   if (!found->gas.empty()) parts << qt(found->gas);
-  if (!found->unit.empty()) beside << captionOf(found->unit);
+  if (found->unit) beside << captionOf(*found->unit);
   return {parts.join(QLatin1Char(' ')), beside.join(QStringLiteral(", "))};
 }
 
-void nameFieldsForScreenReaders(
-    const std::function<QWidget*(std::string_view name)>& controlNamed) {
+void nameFieldsForScreenReaders(const std::function<QWidget*(Control control)>& controlOf) {
   for (const FieldLabels& field : fields) {
-    QWidget* widget = controlNamed(field.control);
+    QWidget* widget = controlOf(field.control);
     if (widget == nullptr) continue;
     const AccessibleText text = accessibleTextOf(field.control);
     widget->setAccessibleName(text.name);
@@ -89,8 +95,7 @@ void nameFieldsForScreenReaders(
     if (auto* list = qobject_cast<QComboBox*>(widget); list != nullptr && list->lineEdit()) {
       list->lineEdit()->setAccessibleName(text.name);
       list->lineEdit()->setAccessibleDescription(text.description);
-      if (auto* label = qobject_cast<QLabel*>(controlNamed(field.captions.front())))
-        label->setBuddy(list);
+      if (auto* label = qobject_cast<QLabel*>(controlOf(field.caption))) label->setBuddy(list);
     }
   }
 }

@@ -6,7 +6,8 @@
 // their own texts and need nothing.
 #include <QString>
 #include <functional>
-#include <string_view>
+
+#include "form/controls.h"
 
 class QWidget;
 
@@ -19,9 +20,9 @@ struct AccessibleText {
 
 // The accessible name and description of a data field, built from the captions the window's
 // first activation gives the labels around it; both empty for any other control.
-AccessibleText accessibleTextOf(std::string_view control);
+AccessibleText accessibleTextOf(form::Control control);
 
 // Gives every data field of the window its accessible name and description.
-void nameFieldsForScreenReaders(const std::function<QWidget*(std::string_view name)>& controlNamed);
+void nameFieldsForScreenReaders(const std::function<QWidget*(form::Control control)>& controlOf);
 
 }  // namespace window

@@ -33,18 +33,18 @@ void markTabStop(QAbstractButton& button) {
 
 }  // namespace
 
-ModelBinding::ModelBinding(form::FormModel& model, const WidgetLookup& widgetNamed,
+ModelBinding::ModelBinding(form::FormModel& model, const WidgetLookup& widgetOf,
                            form::CommandRunner runner, QObject* parent)
     : QObject(parent), model_(model), runner_(std::move(runner)) {
-  for (std::size_t index = 0; index < form::controlCount; ++index) {
+  for (std::size_t index = 0; index < form::dataControlCount; ++index) {
     const auto control = static_cast<Control>(index);
-    QWidget* widget = widgetNamed(form::controlName(control));
+    QWidget* widget = widgetOf(control);
     if (widget == nullptr)
       throw std::logic_error("the window has no control " +
                              std::string(form::controlName(control)));
     bind(control, *widget);
   }
-  for (std::size_t index = 0; index < form::controlCount; ++index) {
+  for (std::size_t index = 0; index < form::dataControlCount; ++index) {
     const auto control = static_cast<Control>(index);
     const ControlKind kind = form::kindOf(control);
     show(control, kind == ControlKind::RadioButton || kind == ControlKind::CheckBox
@@ -59,7 +59,7 @@ ModelBinding::~ModelBinding() {
 }
 
 ModelBinding::Widgets& ModelBinding::widgets(Control control) {
-  return widgets_[static_cast<std::size_t>(control)];
+  return widgets_.at(static_cast<std::size_t>(control));
 }
 
 void ModelBinding::bind(Control control, QWidget& widget) {

@@ -25,12 +25,12 @@ class ModelBinding : public QObject {
   Q_OBJECT
 
  public:
-  // Finds the widget of a control by its name.
-  using WidgetLookup = std::function<QWidget*(std::string_view name)>;
+  // Finds the widget of a control.
+  using WidgetLookup = std::function<QWidget*(form::Control control)>;
 
   // Shows the model's contents in the widgets and observes the model until destroyed. The model
   // must outlive the binding.
-  ModelBinding(form::FormModel& model, const WidgetLookup& widgetNamed, form::CommandRunner runner,
+  ModelBinding(form::FormModel& model, const WidgetLookup& widgetOf, form::CommandRunner runner,
                QObject* parent = nullptr);
   ~ModelBinding() override;
 
@@ -55,7 +55,7 @@ class ModelBinding : public QObject {
 
   form::FormModel& model_;
   form::CommandRunner runner_;
-  std::array<Widgets, form::controlCount> widgets_{};
+  std::array<Widgets, form::dataControlCount> widgets_{};
   // Set while the model's state is being shown, so the widgets' own signals are not fed back.
   bool showing_ = false;
 };

@@ -66,15 +66,15 @@ Tqz1_f::Tqz1_f(form::FormModel& model, form::CommandRunner runner, QWidget* pare
   // the window is never shown without them.
   assignCaptions();
   showReadableColours();
-  window::nameFieldsForScreenReaders([this](std::string_view name) { return control(name); });
+  window::nameFieldsForScreenReaders([this](form::Control c) { return control(c); });
   chainTabStops();
   binding_ = new window::ModelBinding(
-      model_, [this](std::string_view name) { return control(name); }, runner_, this);
+      model_, [this](form::Control c) { return control(c); }, runner_, this);
 
-  connect(qobject_cast<QPushButton*>(control("Button1")), &QPushButton::clicked, this,
-          &Tqz1_f::Button1Click);
-  connect(qobject_cast<QPushButton*>(control("Button2")), &QPushButton::clicked, this,
-          &Tqz1_f::Button2Click);
+  connect(qobject_cast<QPushButton*>(control(form::roles::cancelButton)), &QPushButton::clicked,
+          this, &Tqz1_f::Button1Click);
+  connect(qobject_cast<QPushButton*>(control(form::roles::computeButton)), &QPushButton::clicked,
+          this, &Tqz1_f::Button2Click);
 
   // The frame is not known before the window is shown; the first restore fits it in.
   move(form::windowProperties.restoredLeft, form::windowProperties.restoredTop);
@@ -90,7 +90,7 @@ void Tqz1_f::createControls() {
   QWidget& content = *surface_->content();
   for (const form::ControlLayout& layout : form::windowControls()) {
     QWidget* widget = window::createControl(layout, content);
-    controls_.insert(widget->objectName(), widget);
+    controls_[static_cast<std::size_t>(layout.control)] = widget;
     surface_->track(*widget);
   }
 }
@@ -101,12 +101,12 @@ void Tqz1_f::chainTabStops() {
     if (layout.tab && layout.kind != form::ControlKind::GroupFrame) stops.push_back(&layout);
   std::ranges::sort(stops, {}, [](const form::ControlLayout* layout) { return *layout->tab; });
   for (std::size_t index = 1; index < stops.size(); ++index)
-    setTabOrder(control(stops[index - 1]->name), control(stops[index]->name));
-  if (!stops.empty()) firstStop_ = control(stops.front()->name);
+    setTabOrder(control(stops[index - 1]->control), control(stops[index]->control));
+  if (!stops.empty()) firstStop_ = control(stops.front()->control);
 }
 
-QWidget* Tqz1_f::control(std::string_view name) const {
-  return controls_.value(qt(name));
+QWidget* Tqz1_f::control(form::Control control) const {
+  return controls_.at(static_cast<std::size_t>(control));
 }
 
 void Tqz1_f::assignCaptions() {

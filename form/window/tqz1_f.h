@@ -4,9 +4,9 @@
 //
 // Lengths are the layout description's pixels taken as Qt's device-independent pixels, so on a
 // screen of higher density Qt scales positions, sizes and fonts together.
-#include <QHash>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <string_view>
 
 #include "form/command_runner.h"
@@ -36,8 +36,8 @@ class Tqz1_f : public QWidget {
   // "Berechnen": runs the Compute command.
   void Button2Click();
 
-  // The control of that name ("Edit1", "Label33", "RadioGroup1", ...), or nullptr.
-  QWidget* control(std::string_view name) const;
+  // The widget of a control of the window.
+  QWidget* control(form::Control control) const;
   window::ScrollSurface& surface() const { return *surface_; }
 
  protected:
@@ -56,7 +56,7 @@ class Tqz1_f : public QWidget {
   form::FormModel& model_;
   form::CommandRunner runner_;
   window::ScrollSurface* surface_;
-  QHash<QString, QWidget*> controls_;
+  std::array<QWidget*, form::controlCount> controls_{};
   window::ModelBinding* binding_ = nullptr;
   QWidget* firstStop_ = nullptr;
   bool activated_ = false;

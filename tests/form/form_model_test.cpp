@@ -58,7 +58,7 @@ TEST(ControlNames, RoundTripAndRejectStrangers) {
     const auto control = static_cast<Control>(i);
     EXPECT_EQ(form::controlByName(form::controlName(control)), control);
   }
-  for (const char* stranger : {"", "edit1", "Edit0", "Edit15", "Button2", "Label1", "Edit1 "})
+  for (const char* stranger : {"", "edit1", "Edit0", "Edit15", "Button3", "Label1", "Edit1 "})
     EXPECT_EQ(form::controlByName(stranger), std::nullopt) << stranger;
   EXPECT_EQ(form::kindOf(Control::ComboBox4), form::ControlKind::DropDownList);
   EXPECT_EQ(form::kindOf(Control::Label34), form::ControlKind::Label);
@@ -129,6 +129,8 @@ TEST(FormModelMisuse, IsALogicError) {
       {"selectAll of an edit field", [&] { model.selectAll(Control::Edit1); }},
       {"wholeTextSelected of a label", [&] { (void)model.wholeTextSelected(Control::Label29); }},
       {"selectedText of an edit field", [&] { (void)model.selectedText(Control::Edit4); }},
+      {"text of a caption", [&] { (void)model.text(Control::Label2); }},
+      {"setText of a caption", [&] { model.setText(Control::Label31, "x"); }},
       {"a control out of range", [&] { (void)form::kindOf(static_cast<Control>(200)); }},
       {"the name of a control out of range",
        [&] { (void)form::controlName(static_cast<Control>(form::controlCount)); }},

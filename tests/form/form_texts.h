@@ -18,7 +18,7 @@ inline bool holdsText(Control control) {
 
 inline Texts textsOf(const FormModel& model) {
   Texts texts;
-  for (std::size_t i = 0; i < controlCount; ++i) {
+  for (std::size_t i = 0; i < dataControlCount; ++i) {
     const auto control = static_cast<Control>(i);
     if (holdsText(control)) texts[std::string(controlName(control))] = model.text(control);
   }

@@ -14,33 +14,39 @@ namespace {
 
 using form::ControlKind;
 
-TEST(WindowLayout, EveryModelControlIsLaidOutAsItsKind) {
-  for (std::size_t index = 0; index < form::controlCount; ++index) {
-    const auto control = static_cast<form::Control>(index);
-    const form::ControlLayout* layout = form::findWindowControl(form::controlName(control));
-    ASSERT_NE(layout, nullptr) << form::controlName(control);
-    EXPECT_EQ(layout->kind, form::kindOf(control)) << layout->name;
+// The window has the controls of its description, each laid out once under its own name.
+TEST(WindowLayout, EveryControlOfTheWindowIsLaidOutOnceUnderItsName) {
+  std::set<std::string> expected{"label1",  "ComboBox1", "ComboBox3", "ComboBox4",
+                                 "Button1", "Button2",   "CheckBox1", "RadioGroup1"};
+  for (int i = 2; i <= 34; ++i) expected.insert("Label" + std::to_string(i));
+  for (int i = 1; i <= 14; ++i) expected.insert("Edit" + std::to_string(i));
+  for (int i = 1; i <= 3; ++i) {
+    expected.insert("RadioButton" + std::to_string(i));
+    expected.insert("Bevel" + std::to_string(i));
   }
+  std::multiset<std::string> laidOut;
+  for (const form::ControlLayout& layout : form::windowControls()) {
+    laidOut.insert(std::string(layout.name));
+    EXPECT_EQ(form::controlByName(layout.name), layout.control) << layout.name;
+    EXPECT_EQ(layout.kind, form::kindOf(layout.control)) << layout.name;
+  }
+  EXPECT_EQ(laidOut, std::multiset<std::string>(expected.begin(), expected.end()));
+  EXPECT_EQ(form::windowControls().size(), form::controlCount);
 }
 
-TEST(WindowLayout, NamesAreUniqueAndEveryCaptionHasItsControl) {
-  std::set<std::string_view> names;
-  for (const form::ControlLayout& layout : form::windowControls())
-    EXPECT_TRUE(names.insert(layout.name).second) << layout.name;
+TEST(WindowLayout, EveryCaptionHasItsControl) {
   for (const form::Caption& caption : form::activationCaptions()) {
-    const form::ControlLayout* layout = form::findWindowControl(caption.control);
-    ASSERT_NE(layout, nullptr) << caption.control;
-    EXPECT_NE(layout->kind, ControlKind::EditField) << caption.control;
-    EXPECT_NE(layout->kind, ControlKind::DropDownList) << caption.control;
+    const std::string_view name = form::controlName(caption.control);
+    const ControlKind kind = form::windowControl(caption.control).kind;
+    EXPECT_NE(kind, ControlKind::EditField) << name;
+    EXPECT_NE(kind, ControlKind::DropDownList) << name;
     // A caption never overwrites a text the model holds.
-    if (const auto control = form::controlByName(caption.control)) {
-      const form::ControlKind kind = form::kindOf(*control);
-      EXPECT_TRUE(kind == form::ControlKind::RadioButton || kind == form::ControlKind::CheckBox)
-          << caption.control;
+    if (form::holdsData(caption.control)) {
+      EXPECT_TRUE(kind == ControlKind::RadioButton || kind == ControlKind::CheckBox) << name;
     }
   }
-  EXPECT_EQ(form::activationCaption("Label31"), "Füllplan : ");
-  EXPECT_EQ(form::activationCaption("Edit1"), std::nullopt);
+  EXPECT_EQ(form::activationCaption(form::Control::Label31), "Füllplan : ");
+  EXPECT_EQ(form::activationCaption(form::Control::Edit1), std::nullopt);
 }
 
 TEST(WindowLayout, TabPositionsRunWithoutGapsAndOnlyWindowedControlsHaveThem) {

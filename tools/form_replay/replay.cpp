@@ -79,8 +79,9 @@ std::string separatorOf(const json& object, const char* key, const std::string& 
 
 Control controlOf(const json& object, const char* key, const std::string& where) {
   const std::string name = stringMember(object, key, where);
+  // Only the controls the form model holds: a case cannot type into a caption.
   const std::optional<Control> control = form::controlByName(name);
-  if (!control) fail(where + ": unknown control " + inQuotes(name));
+  if (!control || !form::holdsData(*control)) fail(where + ": unknown control " + inQuotes(name));
   return *control;
 }
 
@@ -183,7 +184,7 @@ nlohmann::ordered_json windowContents(const form::FormModel& model,
                                       const std::vector<std::string>& errors) {
   nlohmann::ordered_json texts = nlohmann::ordered_json::object();
   nlohmann::ordered_json checked = nlohmann::ordered_json::object();
-  for (std::size_t i = 0; i < form::controlCount; ++i) {
+  for (std::size_t i = 0; i < form::dataControlCount; ++i) {
     const auto control = static_cast<Control>(i);
     const std::string name(form::controlName(control));
     switch (form::kindOf(control)) {

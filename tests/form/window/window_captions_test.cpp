@@ -19,7 +19,7 @@ class WindowCaptions : public WindowTest {
   std::map<std::string, Shown> shownCaptions() const {
     std::map<std::string, Shown> shown;
     for (const form::Caption& caption : form::activationCaptions()) {
-      const std::string name(caption.control);
+      const std::string name(form::controlName(caption.control));
       shown[name] = {shownText(control(name.c_str())), control(name.c_str()).geometry()};
     }
     return shown;
@@ -38,10 +38,10 @@ TEST_F(WindowCaptions, ShownButNeverActivatedTheWindowHasEveryCaption) {
 
   const std::map<std::string, Shown> beforeActivation = shownCaptions();
   for (const form::Caption& caption : form::activationCaptions()) {
-    const Shown& shown = beforeActivation.at(std::string(caption.control));
-    EXPECT_EQ(shown.text, caption.text) << caption.control;
+    const Shown& shown = beforeActivation.at(std::string(form::controlName(caption.control)));
+    EXPECT_EQ(shown.text, caption.text) << form::controlName(caption.control);
     // A label already has the size of its text.
-    EXPECT_GT(shown.geometry.width(), 0) << caption.control;
+    EXPECT_GT(shown.geometry.width(), 0) << form::controlName(caption.control);
   }
 
   // The activation assigns the same texts: nothing changes, neither text nor size.

@@ -28,9 +28,9 @@ void WindowTest::showAndActivate() {
 }
 
 QWidget& WindowTest::control(const char* name) const {
-  QWidget* widget = window_.control(name);
-  if (widget == nullptr) throw std::logic_error(std::string("no control ") + name);
-  return *widget;
+  const std::optional<form::Control> control = form::controlByName(name);
+  if (!control) throw std::logic_error(std::string("no control ") + name);
+  return *window_.control(*control);
 }
 
 QWidget& WindowTest::content() const {
@@ -59,7 +59,7 @@ void WindowTest::press(Qt::Key key) {
 
 form::FormModel copyOf(const form::FormModel& model) {
   form::FormModel copy(model.decimalSeparator());
-  for (std::size_t index = 0; index < form::controlCount; ++index) {
+  for (std::size_t index = 0; index < form::dataControlCount; ++index) {
     const auto control = static_cast<form::Control>(index);
     switch (form::kindOf(control)) {
       case form::ControlKind::RadioButton:
@@ -85,7 +85,7 @@ std::string shownText(const QWidget& widget) {
 }
 
 void WindowTest::expectWindowShows(const form::FormModel& reference) const {
-  for (std::size_t index = 0; index < form::controlCount; ++index) {
+  for (std::size_t index = 0; index < form::dataControlCount; ++index) {
     const auto control = static_cast<form::Control>(index);
     const std::string name(form::controlName(control));
     const QWidget& widget = this->control(name.c_str());
