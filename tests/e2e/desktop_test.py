@@ -103,8 +103,17 @@ class MainWindow:
     def alive(self):
         return self.process.poll() is None
 
+    def close(self):
+        """Alt+F4 once the window is active again: pressed while a box that has just been
+        answered is still going, the keys would close nothing or the box."""
+        wait_until(lambda: self.desktop.active_window() == self.id, 10,
+                   "the main window to be active again")
+        self.desktop.key("alt+F4")
 
-def end_of(process, timeout=15):
+
+def end_of(process, timeout=60):
+    # Generous: under the sanitizers on a busy machine the leak check at the end alone was seen
+    # to take over 15 s.
     try:
         return process.wait(timeout)
     except subprocess.TimeoutExpired:
@@ -216,7 +225,7 @@ def long_message_box_stays_on_the_screen(program, title_font_size=None):
         wait_until(lambda: desktop.windows_named("quozmar", process.pid) == [], 10,
                    "the box to close on OK")
         check(window.alive(), "the program goes on after the box")
-        desktop.key("alt+F4")
+        window.close()
         check(end_of(process) == 0, "exit code after closing the window")
 
 
@@ -243,7 +252,7 @@ def empty_title_gives_an_empty_caption(program):
             check(equals and not value.strip(), f"the box's {name} is {value}, expected empty")
         desktop.xdotool("windowactivate", "--sync", str(box))
         desktop.key("Return")
-        desktop.key("alt+F4")
+        window.close()
         check(end_of(process) == 0, "exit code after closing the window")
 
 
@@ -256,7 +265,7 @@ def session_end_with_open_box(program):
         window.click(BUTTON2_BERECHNEN)
         desktop.wait_for_window("quozmar", process.pid, timeout=10)
         process.send_signal(signal.SIGTERM)
-        code = end_of(process, timeout=5)
+        code = end_of(process, timeout=15)  # a hang waits for the box forever
         check(code == 0, f"exit code after SIGTERM is {code}, expected 0")
 
 
