@@ -141,7 +141,8 @@ void StopBox::placeWithin(const QRect& area) {
   QRect client(QPoint(0, 0), size());
   client.moveCenter(over != nullptr ? over->geometry().center() : area.center());
   const QRect within = area.marginsRemoved(frameRoom());
-  const int left = std::clamp(client.left(), within.left(), within.left() + within.width() - width());
+  const int left =
+      std::clamp(client.left(), within.left(), within.left() + within.width() - width());
   const int top = std::clamp(client.top(), within.top(), within.top() + within.height() - height());
   setGeometry(left, top, width(), height());
 }
