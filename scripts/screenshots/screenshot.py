@@ -14,11 +14,12 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import xsession  # noqa: E402
-from desktop_test import (BUTTON1_ABBRUCH, BUTTON2_BERECHNEN, EDIT1_TARGET_O2,  # noqa: E402
+# The virtual desktop and the main window of the end-to-end tests (scripts/screenshot puts
+# tests/e2e on PYTHONPATH).
+import xsession
+from desktop_test import (BUTTON1_ABBRUCH, BUTTON2_BERECHNEN, EDIT1_TARGET_O2,
                           EDIT8_NITROX_STAGE, MainWindow, end_of)
-from xsession import VirtualDesktop, wait_until  # noqa: E402
+from xsession import VirtualDesktop, wait_until
 
 
 # The colours of a common dark KDE scheme, as kdeglobals holds them.

@@ -12,10 +12,10 @@ Roman and Arial are the Liberation faces of the same metrics.
 import os
 import sys
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "e2e"))
-import screenshot  # noqa: E402
-from program_test import own_wine_prefix  # noqa: E402
+import screenshot
+# A fresh Wine prefix as the Windows tests make one (scripts/screenshot puts tests/windows on
+# PYTHONPATH).
+from program_test import own_wine_prefix
 
 
 def start_windows_program(desktop, program, picture):
