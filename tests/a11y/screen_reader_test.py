@@ -19,9 +19,9 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import xsession  # noqa: E402
-from xsession import VirtualDesktop, wait_until  # noqa: E402
+# The virtual desktop of the end-to-end tests (CMake puts tests/e2e on PYTHONPATH).
+import xsession
+from xsession import VirtualDesktop, wait_until
 
 try:
     import pyatspi  # noqa: E402

@@ -21,10 +21,9 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import window_layout  # noqa: E402
-import xsession  # noqa: E402
-from xsession import VirtualDesktop, wait_until  # noqa: E402
+import window_layout
+import xsession
+from xsession import VirtualDesktop, wait_until
 
 # Content coordinates of the controls the tests use (the window's layout, unscrolled). The labels
 # size themselves to their texts: the result label's and the error line's extents are where the
