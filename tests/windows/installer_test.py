@@ -19,13 +19,12 @@ import subprocess
 import sys
 import zipfile
 
-here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, "..", "e2e"))
-import xsession  # noqa: E402
-from desktop_test import (BUTTON2_BERECHNEN, EDIT1_TARGET_O2, EDIT7_OXYGEN_STAGE,  # noqa: E402
+# The desktop tests' tools (CMake puts tests/e2e on PYTHONPATH) and this folder's program test.
+import xsession
+from desktop_test import (BUTTON2_BERECHNEN, EDIT1_TARGET_O2, EDIT7_OXYGEN_STAGE,
                           EDIT8_NITROX_STAGE, EDIT9_HELIUM_STAGE)
-from program_test import check, expect_end, missing_tools, own_wine_prefix  # noqa: E402
-from xsession import VirtualDesktop, wait_until  # noqa: E402
+from program_test import check, expect_end, missing_tools, own_wine_prefix
+from xsession import VirtualDesktop, wait_until
 
 
 

@@ -29,10 +29,10 @@ import sys
 import time
 import zlib
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-import window_layout  # noqa: E402
-import xsession  # noqa: E402
-from xsession import VirtualDesktop, wait_until  # noqa: E402
+# The desktop tests' tools (CMake puts tests/e2e on PYTHONPATH).
+import window_layout
+import xsession
+from xsession import VirtualDesktop, wait_until
 
 
 def check(condition, message):
