@@ -4,12 +4,11 @@
 
 #include <QString>
 
+#include "title_cases.h"
+
 namespace {
 
-struct TitleCase {
-  const char* programFile;
-  const char* title;
-};
+using shelltest::TitleCase;
 
 const TitleCase titleCases[] = {
     {"FILLPLAN.EXE", "Fillplan"},
@@ -37,6 +36,13 @@ const TitleCase titleCases[] = {
 
 TEST(ApplicationTitle, FromProgramFile) {
   for (const TitleCase& c : titleCases) {
+    SCOPED_TRACE(c.programFile);
+    EXPECT_EQ(app::applicationTitle(QString::fromUtf8(c.programFile)), QString::fromUtf8(c.title));
+  }
+}
+
+TEST(ApplicationTitle, FromProgramFileAsTheSystemNamesIt) {
+  for (const TitleCase& c : shelltest::systemTitleCases) {
     SCOPED_TRACE(c.programFile);
     EXPECT_EQ(app::applicationTitle(QString::fromUtf8(c.programFile)), QString::fromUtf8(c.title));
   }
