@@ -1,31 +1,24 @@
 #!/usr/bin/env python3
 """The Windows installer, as a user meets it, under Wine in a fresh Wine prefix.
 
-    installer_test.py SETUP ZIP VERSION all-users|current-user
+    installer_test.py --wine installer PROGRAM SETUP ZIP VERSION all-users|current-user
 
 Installs silently (/S), for all users or (/CurrentUser) for the current user only, and finds the program, its Start-menu entry and its entry in the list of
 installed programs, and the same files as in the portable archive ZIP; starts the installed program through the Start-menu entry, as a user with
 a decimal comma does, enters a text that is not a number and gets the error box, corrects the
 field and computes the fill plan of the initial contents, reads it back through the clipboard,
-closes the window; uninstalls silently and finds nothing of the program left.
+closes the window; uninstalls silently and finds nothing of the program left. (PROGRAM, the
+build's, is not used: the test runs the installed one.)
 
 Exit code 0: passed; 77: skipped (Wine or a tool of the virtual desktop is missing); anything
 else: failed.
 """
 
 import os
-import shutil
-import subprocess
-import sys
 import zipfile
 
-# The desktop tests' tools (CMake puts tests/e2e on PYTHONPATH) and this folder's program test.
-import xsession
-from desktop_test import (BUTTON2_BERECHNEN, EDIT1_TARGET_O2, EDIT7_OXYGEN_STAGE,
-                          EDIT8_NITROX_STAGE, EDIT9_HELIUM_STAGE)
-from program_test import check, expect_end, missing_tools, own_wine_prefix
-from xsession import VirtualDesktop, wait_until
-
+from program_test import show_error_then_compute
+from quozmar_desktop import MainWindow, VirtualDesktop, check, run, wait_until
 
 
 class InstallMode:
@@ -46,16 +39,16 @@ class InstallMode:
         self.start_menu_entry = start_menu + r"\Programs\QUOZMAR.lnk"
 
 
-class Wine:
+class Prefix:
     """The desktop's Wine prefix, seen from Linux and through Wine's own commands."""
 
-    def __init__(self, desktop):
-        self.desktop = desktop
+    def __init__(self, launcher, desktop):
+        self.launcher, self.desktop = launcher, desktop
+        launcher.prepare(desktop)
         self.drive_c = os.path.join(desktop.env["WINEPREFIX"], "drive_c")
 
     def run(self, *command, timeout=120):
-        return subprocess.run(["wine", *command], env=self.desktop.env, capture_output=True,
-                              text=True, timeout=timeout)
+        return self.launcher.run(self.desktop, *command, timeout=timeout)
 
     def expand(self, text):
         """`text` with the user's environment variables put in, as Windows sees them."""
@@ -124,67 +117,6 @@ def install(wine, mode, setup, portable, version):
     return entry
 
 
-class InstalledProgram:
-    """The program started from the Start menu; its window's client area starts at `origin`."""
-
-    def __init__(self, desktop, mode):
-        self.desktop = desktop
-        # `start /wait` returns the exit code of the program the entry starts.
-        self.process = desktop.start("wine", "start", "/wait", mode.start_menu_entry)
-        self.window = desktop.wait_for_window("QUOZMAR", timeout=90)
-        desktop.xdotool("windowactivate", "--sync", str(self.window))
-        wait_until(lambda: desktop.active_window() == self.window, 20, "the window to be active")
-        self.origin = desktop.geometry(self.window)[:2]
-
-    def click(self, rect):
-        x, y, width, height = rect
-        self.desktop.click(self.origin[0] + x + width // 2, self.origin[1] + y + height // 2)
-
-    def replace_text(self, rect, text):
-        self.click(rect)
-        self.desktop.key("ctrl+a")
-        self.desktop.xdotool("type", "--delay", "40", text)
-
-    def text_of(self, rect):
-        """A field's text, read as a person would: select it all and copy it."""
-        self.click(rect)
-        self.desktop.key("ctrl+a", "ctrl+c")
-        return clipboard(self.desktop)
-
-
-def clipboard(desktop):
-    result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=desktop.env,
-                            capture_output=True, text=True, timeout=20)
-    return result.stdout if result.returncode == 0 else None
-
-
-def error_box_then_fill_plan(desktop, program):
-    """A text that is not a number: the box names it, has a single "OK", and the program goes
-    on; corrected, the initial contents give their fill plan."""
-    program.replace_text(EDIT1_TARGET_O2, "4O")  # the letter O for a zero
-    program.click(BUTTON2_BERECHNEN)
-    # Not the hidden application window of the same title (1 x 1 pixels under Wine).
-    box = desktop.wait_for_window("Quozmar", timeout=30, min_width=2)
-    desktop.xdotool("windowactivate", "--sync", str(box))
-    # Windows copies a message box's caption, text and buttons with Ctrl+C.
-    desktop.key("ctrl+c")
-    copied = wait_until(lambda: clipboard(desktop), 10, "the box's text on the clipboard")
-    lines = [line.strip() for line in copied.splitlines() if line.strip().strip("-")]
-    check(lines == ["Quozmar", "'4O' ist kein gültiger Gleitkommawert.", "OK"],
-          f"the box shows {lines}")
-    desktop.key("Return")
-    wait_until(lambda: not desktop.windows_named("Quozmar", min_width=2), 20, "the box to close")
-    check(desktop.windows_named("QUOZMAR"), "the main window is gone after OK")
-
-    program.replace_text(EDIT1_TARGET_O2, "40")
-    program.click(BUTTON2_BERECHNEN)
-    plan = {"Edit7": (EDIT7_OXYGEN_STAGE, "98,6"), "Edit9": (EDIT9_HELIUM_STAGE, "98,6"),
-            "Edit8": (EDIT8_NITROX_STAGE, "200,0")}
-    for name, (rect, expected) in plan.items():
-        text = wait_until(lambda rect=rect: program.text_of(rect) or None, 10, f"{name}'s text")
-        check(text == expected, f"{name} shows {text!r}, expected {expected!r}")
-
-
 def uninstall(wine, mode, entry):
     command = entry["QuietUninstallString"]
     uninstaller, _, arguments = command[1:].partition('" ')
@@ -198,30 +130,20 @@ def uninstall(wine, mode, entry):
           "the entry in the list of installed programs is left")
 
 
-def main(setup, portable, version, mode_name):
-    if missing_tools():
-        return xsession.SKIP
-    if shutil.which("xclip") is None:
-        print("SKIP: missing xclip")
-        return xsession.SKIP
+def installer(launcher, setup, portable, version, mode_name):
     with VirtualDesktop() as desktop:
-        own_wine_prefix(desktop)
-        wine = Wine(desktop)
-        # A user whose regional settings have a decimal comma, as in Germany.
-        wine.run("reg", "add", r"HKCU\Control Panel\International", "/v", "sDecimal", "/d", ",",
-                 "/f")
+        wine = Prefix(launcher, desktop)
         mode = InstallMode(wine, mode_name)
         entry = install(wine, mode, setup, portable, version)
-        program = InstalledProgram(desktop, mode)
-        error_box_then_fill_plan(desktop, program)
-        desktop.key("alt+F4")
-        expect_end(program.process, 0, "Alt+F4")
+        # Started from the Start menu by a user whose regional settings have a decimal comma,
+        # as in Germany.
+        running = launcher.start(desktop, separator=",", command=["start", mode.start_menu_entry])
+        window = MainWindow(running)
+        show_error_then_compute(window, "Quozmar")
+        window.close()
+        running.expect_exit(0, "Alt+F4")
         uninstall(wine, mode, entry)
-    print(f"installer, {mode_name}: passed")
-    return 0
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
-        sys.exit(f"usage: {sys.argv[0]} SETUP ZIP VERSION all-users|current-user")
-    sys.exit(main(*sys.argv[1:]))
+    run([installer], __doc__)

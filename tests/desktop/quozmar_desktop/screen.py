@@ -2,7 +2,7 @@
 
 Starts Xvfb on a free display with its frame buffer mapped to a file (so the screen can be read
 without any extra tool), a light window manager that maximizes and activates windows as a
-desktop does, and offers the few X operations the tests need through xdotool and xprop.
+desktop does, and offers the few X operations the tests need through xdotool, xprop and xclip.
 Standard library only.
 """
 
@@ -14,14 +14,9 @@ import tempfile
 import time
 import zlib
 
-REQUIRED_TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo")
+from .checks import require
 
-# Exit code that CTest counts as a skipped test (SKIP_RETURN_CODE).
-SKIP = 77
-
-
-def missing_tools():
-    return [tool for tool in REQUIRED_TOOLS if shutil.which(tool) is None]
+TOOLS = ("Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "xclip")
 
 
 def wait_until(condition, timeout, what, interval=0.05):
@@ -104,6 +99,7 @@ class VirtualDesktop:
         self.env = None
 
     def __enter__(self):
+        require(*TOOLS)
         read_end, write_end = os.pipe()
         self.processes.append(subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -138,6 +134,9 @@ class VirtualDesktop:
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_until(lambda: "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"), 10,
                    "the window manager")
+        # The first key that xdotool sends on a fresh display sets up its keyboard and is seen
+        # to get lost now and then (1 time in 8 for an Alt+F4); one that means nothing goes first.
+        self.key("shift")
         return self
 
     def __exit__(self, *exc):
@@ -206,9 +205,22 @@ class VirtualDesktop:
         return tuple(int(values[key]) for key in
                      ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
+    def frame(self, window):
+        """The window with the frame the window manager draws around it: x, y, width, height."""
+        x, y, width, height = self.geometry(window)
+        extents = self.property(window, "_NET_FRAME_EXTENTS").partition("=")[2]
+        left, right, top, bottom = (int(v) for v in extents.split(",")) if extents else (0,) * 4
+        return x - left, y - top, width + left + right, height + top + bottom
+
     def active_window(self):
         text = self.xdotool("getactivewindow")
         return int(text) if text else None
+
+    def activate(self, window):
+        """Makes `window` the active one, as a click on it would, and waits until it is: keys go
+        to the active window, and under Wine the activation may lag behind a closed box."""
+        self.xdotool("windowactivate", "--sync", str(window))
+        wait_until(lambda: self.active_window() == window, 20, "the window to be active")
 
     def net_wm_state(self, window):
         return self.xprop("-id", str(window), "_NET_WM_STATE")
@@ -223,8 +235,38 @@ class VirtualDesktop:
         self.xdotool("click", "1")
 
     def key(self, *keys):
-        """Types keys into the focused window, as the keyboard would."""
+        """Presses keys in the focused window, as the keyboard would."""
         self.xdotool("key", *keys)
+
+    def type(self, text, delay_ms=40):
+        self.xdotool("type", "--delay", str(delay_ms), text)
+
+    # What the clipboard holds before a copy: a copy that copies nothing leaves it there.
+    NOTHING_COPIED = "(nothing copied)"
+
+    def set_clipboard(self, text):
+        # xclip stays in the background to serve the text until another program takes the
+        # clipboard or the display ends: it must not hold on to pipes of ours.
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env, input=text,
+                       text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=20)
+
+    def clipboard(self):
+        """The clipboard's text; None when it holds none."""
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
+                                capture_output=True, text=True, timeout=20)
+        return result.stdout if result.returncode == 0 else None
+
+    def copied(self, keys=("ctrl+c",)):
+        """What `keys` copy to the clipboard; "" when they copy nothing."""
+        self.set_clipboard(self.NOTHING_COPIED)
+        self.key(*keys)
+        try:
+            text = wait_until(lambda: self.clipboard() != self.NOTHING_COPIED and
+                              self.clipboard(), 2, "a copy")
+        except TimeoutError:
+            return ""
+        return text
 
     # --- screen ---------------------------------------------------------------------------
 

@@ -1,5 +1,5 @@
 // wintool: what the Windows shell sees of a running program, and what it tells it; a test
-// helper for the program's tests under Wine (program_test.py). Plain Win32, no toolkit.
+// helper for the program's tests under Wine (tests/desktop). Plain Win32, no toolkit.
 //
 //   wintool list WINDOW
 //       Lists the top-level windows of the process that owns WINDOW, one line each:
@@ -24,6 +24,9 @@
 //   wintool wait WINDOW STATE [SECONDS]
 //       Waits until the program's taskbar window is STATE: minimized, restored; exit code 1
 //       after SECONDS (default 20).
+//   wintool exit-code WINDOW
+//       Waits until the process that owns WINDOW ends and ends with its exit code: the exit
+//       code of a program that another program started (the shell, from a shortcut).
 //
 // WINDOW is the exact text of one of the process's top-level windows (e.g. "QUOZMAR") or
 // "pid:N". Exit code 0: done; 1: what was asked for did not happen; 2: no such window or
@@ -285,11 +288,21 @@ int wait(DWORD process, const wchar_t* state, double seconds) {
   return 1;
 }
 
+int exitCode(DWORD process) {
+  HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (handle == nullptr) return 2;
+  WaitForSingleObject(handle, INFINITE);
+  DWORD code = 2;
+  GetExitCodeProcess(handle, &code);
+  CloseHandle(handle);
+  return static_cast<int>(code);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: wintool list|end-session|taskbar|wait WINDOW [...]\n");
+    std::fprintf(stderr, "usage: wintool list|end-session|taskbar|wait|exit-code WINDOW [...]\n");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -300,6 +313,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (command == L"list") return list(process);
   if (command == L"end-session") return endSession(process);
+  if (command == L"exit-code") return exitCode(process);
   if (command == L"taskbar" && argc == 4) return taskbar(process, argv[3]);
   if (command == L"wait" && argc >= 4) return wait(process, argv[3], argc > 4 ? std::wcstod(argv[4], nullptr) : 20.0);
   std::fprintf(stderr, "unknown command\n");

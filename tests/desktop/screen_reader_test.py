@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Uses QUOZMAR as a screen reader does, through the accessibility bus (AT-SPI).
 
-    screen_reader_test.py PROGRAM FORM_REPLAY
+    screen_reader_test.py --session-bus screen_reader PROGRAM
 
 Run inside a private D-Bus session (dbus-run-session). Starts the program on a virtual X desktop
 with Qt's accessibility bridge switched on and a German locale, finds the main window as a frame
@@ -13,21 +13,13 @@ texts read must be those that form-replay gives for the same steps, so the acces
 the form model agree to the character. Exit code 77 (skipped) when a tool is missing.
 """
 
-import json
-import os
-import subprocess
-import sys
-import time
-
-# The virtual desktop of the end-to-end tests (CMake puts tests/e2e on PYTHONPATH).
-import xsession
-from xsession import VirtualDesktop, wait_until
+from quozmar_desktop import Skip, VirtualDesktop, check, run, wait_until
+from quozmar_desktop.form_replay import Replay
 
 try:
-    import pyatspi  # noqa: E402
+    import pyatspi
 except ImportError:
-    print("skipped: python3-pyatspi is missing (scripts/install-deps)")
-    sys.exit(xsession.SKIP)
+    pyatspi = None
 
 # The name each data field is announced by: the captions that label it on screen.
 FIELD_NAMES = {
@@ -58,23 +50,14 @@ BUTTON_NAMES = {
     "RadioButton3": "Auffüllen mit Luft/Nitrox (Airtopping)",
     "CheckBox1": "Helium Realgaskorrektur ein",
 }
-ROLES = {"Edit": {pyatspi.ROLE_TEXT}, "ComboBox": {pyatspi.ROLE_COMBO_BOX},
-         "Button": {pyatspi.ROLE_PUSH_BUTTON}, "RadioButton": {pyatspi.ROLE_RADIO_BUTTON},
-         "CheckBox": {pyatspi.ROLE_CHECK_BOX}}
 # Lines the commands write, read by screen readers as the text of a label.
 LINES = ("Label28", "Label29", "Label30", "Label33", "Label34")
 
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message)
-
-
 def role_of(control):
-    return ROLES[control.rstrip("0123456789")]
+    roles = {"Edit": pyatspi.ROLE_TEXT, "ComboBox": pyatspi.ROLE_COMBO_BOX,
+             "Button": pyatspi.ROLE_PUSH_BUTTON, "RadioButton": pyatspi.ROLE_RADIO_BUTTON,
+             "CheckBox": pyatspi.ROLE_CHECK_BOX}
+    return {roles[control.rstrip("0123456789")]}
 
 
 def walk(node):
@@ -171,20 +154,6 @@ class Program:
         return [n for n in walk(self.fresh()) if n.getRole() == pyatspi.ROLE_ALERT]
 
 
-class Reference:
-    """The same steps on the form model, through form-replay."""
-
-    def __init__(self, form_replay):
-        self.form_replay = form_replay
-        self.steps = []
-
-    def contents(self):
-        case = json.dumps({"separator": ",", "steps": self.steps})
-        out = subprocess.run([self.form_replay], input=case + "\n", capture_output=True,
-                             text=True, check=True, timeout=20).stdout
-        return json.loads(out.splitlines()[0])
-
-
 def shown_like_reference(program, expected):
     """The texts that differ between what the bus reads and what the model holds."""
     differences = []
@@ -211,28 +180,25 @@ def expect_like_reference(program, reference, what):
         wait_until(lambda: not shown_like_reference(program, expected), 10, what)
     except TimeoutError:
         pass
-    for difference in shown_like_reference(program, expected):
-        check(False, f"{what}: {difference}")
+    differences = shown_like_reference(program, expected)
+    check(not differences, f"{what}: " + "; ".join(differences))
     return expected
 
 
-def run(program_file, form_replay):
+def screen_reader(launcher):
+    if pyatspi is None:
+        raise Skip("python3-pyatspi is missing (scripts/install-deps)")
+    check(launcher.system == "linux", "screen readers read Linux programs through AT-SPI")
     with VirtualDesktop(1024, 768) as desktop:
-        process = desktop.start(program_file, LANG="de_DE.UTF-8",
-                                QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                                DBUS_SESSION_BUS_ADDRESS=os.environ["DBUS_SESSION_BUS_ADDRESS"])
-        desktop.wait_for_window("QUOZMAR", process.pid)
-        program = Program(process.pid)
-        reference = Reference(form_replay)
+        # The program finds the bus of the session (--session-bus) as a screen reader's does.
+        running = launcher.start(desktop, separator=",", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        desktop.wait_for_window("QUOZMAR", running.process.pid)
+        program = Program(running.process.pid)
+        reference = Replay(",")
 
         # Every control is found by the name a screen reader announces.
         for control in list(FIELD_NAMES) + list(BUTTON_NAMES):
-            try:
-                program.control(control)
-            except TimeoutError as error:
-                check(False, str(error))
-        if failures:
-            return
+            program.control(control)
         # The main window is announced as a window (a frame) by its title.
         windows = program.windows()
         check((pyatspi.ROLE_FRAME, "QUOZMAR") in windows,
@@ -306,22 +272,8 @@ def run(program_file, form_replay):
         expect_like_reference(program, reference, "compute after the error box")
 
         program.press("Button1")
-        check(process.wait(15) == 0, f"exit code {process.returncode} after Abbruch")
-
-
-def main():
-    if len(sys.argv) != 3:
-        sys.exit(__doc__)
-    if xsession.missing_tools():
-        print("skipped: missing " + ", ".join(xsession.missing_tools()))
-        sys.exit(xsession.SKIP)
-    if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
-        sys.exit("run inside dbus-run-session")
-    started = time.monotonic()
-    run(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]))
-    print(f"{'FAILED' if failures else 'passed'} in {time.monotonic() - started:.1f} s")
-    sys.exit(1 if failures else 0)
+        running.expect_exit(0, "Abbruch", timeout=15)
 
 
 if __name__ == "__main__":
-    main()
+    run([screen_reader], __doc__)

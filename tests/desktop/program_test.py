@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""The built program as a person uses it, on a virtual X desktop with real input events: each
+behaviour written once, run on Linux and, with --wine, on Windows under Wine.
+
+    program_test.py [--wine [--wintool WINTOOL]] [--emulator COMMAND] [--session-bus]
+                    SCENARIO PROGRAM
+
+SCENARIO is one of the functions in SCENARIOS below. Exit code 0: passed; 77: skipped (a tool
+is missing); anything else: failed. The texts the window must show are the form model's for the
+same steps (form-replay), so the window and the model agree to the character.
+"""
+
+import os
+import subprocess
+import time
+
+from quozmar_desktop import ErrorBox, MainWindow, VirtualDesktop, check, run, wait_until
+from quozmar_desktop.form_replay import Replay
+
+# The fields a computed fill plan fills, and the lines beside them that give the litres.
+PLAN_FIELDS = ("Edit7", "Edit9", "Edit8", "Edit12", "Edit14", "Edit13")
+LITRE_LINES = ("Label28", "Label29", "Label30")
+
+
+def expect_contents(window, replay, what):
+    """The window shows what the form model shows after the same steps: the plan's fields to
+    the character, the litre lines written or empty with the model's, no red error line."""
+    expected = replay.contents()
+    for control in PLAN_FIELDS:
+        window.wait_for_text(control, expected["texts"][control])
+    for control in LITRE_LINES:
+        shown, written = window.shows_text(control), expected["texts"][control] != ""
+        check(shown == written, f"{what}: {control} shows {'a' if shown else 'no'} text, "
+                                f"the model {expected['texts'][control]!r}")
+    check(not window.shows_red("Label33"), f"{what}: a composition error is shown")
+    return expected
+
+
+def expect_no_plan(window, what):
+    for control in PLAN_FIELDS + LITRE_LINES:
+        check(not window.shows_text(control), f"{control} is written {what}")
+
+
+def starts_and_closes(launcher):
+    """The main window "QUOZMAR" appears, active and maximized; Alt+F4 ends with exit code 0.
+    On Linux the desktop lists the program under its title, with its icon."""
+    with VirtualDesktop() as desktop:
+        running = launcher.start(desktop)
+        window = MainWindow(running)
+        if launcher.system == "linux":
+            check('"quozmar"' in desktop.property(window.id, "WM_CLASS"),
+                  "the desktop lists the program under its application title")
+            check("Icon (" in desktop.property(window.id, "_NET_WM_ICON"),
+                  "the window carries the program icon")
+        window.close()
+        running.expect_exit(0, "Alt+F4")
+
+
+def fill_plan_of_the_initial_contents(launcher):
+    """With a decimal comma, "Berechnen" computes the fill plan of the initial contents into
+    the result fields, no error appears, and "Abbruch" ends with exit code 0."""
+    with VirtualDesktop() as desktop:
+        running = launcher.start(desktop, separator=",")
+        window = MainWindow(running)
+        expect_no_plan(window, "before the first Berechnen")
+        window.click("Button2")
+        replay = Replay(",")
+        replay.click("Button2")
+        expected = expect_contents(window, replay, "Berechnen")
+        check(expected["texts"]["Edit7"] == "98,6", "the model computes the initial plan")
+        check(running.alive(), "the program keeps running after Berechnen")
+        check(desktop.active_window() == window.id, "no error box opened")
+        window.click("Button1")
+        running.expect_exit(0, "Abbruch")
+
+
+def the_separator(launcher):
+    """With a full stop as the system's decimal separator, the initial "20,8" is no number: the
+    box says so. Typed as "20.8" it is, and the plan is written with full stops."""
+    with VirtualDesktop() as desktop:
+        running = launcher.start(desktop, separator=".")
+        window = MainWindow(running)
+        replay = Replay(".")
+        window.click("Button2")
+        replay.click("Button2")
+        message = replay.contents()["errors"][-1]
+        check(message == "'20,8' ist kein gültiger Gleitkommawert.", f"the model says {message}")
+        box = ErrorBox(window)
+        check(box.parts()[-2:] == [message, "OK"], f"the box shows {box.parts()}")
+        box.answer()
+        window.replace_text("Edit10", "20.8")
+        replay.set("Edit10", "20.8")
+        window.click("Button2")
+        replay.click("Button2")
+        expected = expect_contents(window, replay, "Berechnen with 20.8")
+        check(expected["texts"]["Edit8"] == "200.0", "the model writes a full stop")
+        window.close()
+        running.expect_exit(0, "Alt+F4")
+
+
+def show_error_then_compute(window, title):
+    """A text that is not a number in Edit1: the box, captioned `title`, stands modal in front
+    of the main window, which takes no input meanwhile; it names the text and has a single
+    "OK". After OK the result fields are untouched, and once corrected the initial contents give
+    their fill plan. (Shared with the installer's test.)"""
+    desktop, running = window.desktop, window.running
+    window.replace_text("Edit1", "4O")  # the letter O for a zero
+    window.click("Button2")
+    box = ErrorBox(window)
+    check(box.caption() == title, f"the box is captioned {box.caption()!r}, expected {title!r}")
+    check(f"{window.id:#x}" in desktop.property(box.id, "WM_TRANSIENT_FOR"),
+          "the box belongs to the main window")
+    if launcher_system(window) == "linux":
+        # Wine tells the X desktop nothing of a Windows box's modality; Windows disables the
+        # owner instead, which the click below shows on both.
+        check("_NET_WM_STATE_MODAL" in desktop.net_wm_state(box.id), "the box is modal")
+    replay = Replay(",")
+    replay.set("Edit1", "4O")
+    replay.click("Button2")
+    message = replay.contents()["errors"][-1]
+    check(box.parts() == [title, message, "OK"],
+          f"the box shows {box.parts()}, expected {title!r}, {message!r} and OK")
+
+    # While the box is open the window takes no input: "Abbruch" does nothing.
+    window.click("Button1")
+    time.sleep(0.5)
+    check(running.alive(), "Abbruch under an open box must not end the program")
+    check(box.is_open(), "the box is still open")
+    box.answer()
+    expect_no_plan(window, "after the failed Berechnen")
+
+    window.replace_text("Edit1", "40")
+    replay.set("Edit1", "40")
+    window.click("Button2")
+    replay.click("Button2")
+    expect_contents(window, replay, "Berechnen after the correction")
+
+
+def launcher_system(window):
+    return window.running.launcher.system
+
+
+def error_box_then_go_on(launcher):
+    """The error box of a failed "Berechnen" and what follows it (show_error_then_compute),
+    under the program's default name; Alt+F4 then ends with exit code 0."""
+    with VirtualDesktop() as desktop:
+        running = launcher.start(desktop, separator=",", file_name=default_name(launcher))
+        window = MainWindow(running)
+        show_error_then_compute(window, "Quozmar")
+        window.close()
+        running.expect_exit(0, "Alt+F4")
+
+
+def default_name(launcher):
+    return "QUOZMAR.exe" if launcher.system == "windows" else "QUOZMAR"
+
+
+def title_from_the_file_name(launcher):
+    """The error box is captioned with the title derived from the program file's name, the main
+    window keeps "QUOZMAR": FILLPLAN.EXE gives "Fillplan", fill.old.exe "fill", and
+    .hidden.exe the empty title, not the file name. On Linux the desktop lists the program under
+    the title; on Windows its taskbar button carries it (windows_test.py)."""
+    for name, title in (("FILLPLAN.EXE", "Fillplan"), ("fill.old.exe", "fill"),
+                        (".hidden.exe", "")):
+        with VirtualDesktop() as desktop:
+            running = launcher.start(desktop, separator=",", file_name=name)
+            window = MainWindow(running)
+            if launcher.system == "linux" and title:
+                check(f'"{title}"' in desktop.property(window.id, "WM_CLASS"),
+                      f"the desktop lists {name} as {title}")
+            window.replace_text("Edit1", "abc")
+            window.click("Button2")
+            box = ErrorBox(window)
+            for property in ("_NET_WM_NAME", "WM_NAME"):
+                value = desktop.property(box.id, property).partition("=")[2].strip()
+                check(value == (f'"{title}"' if title else ""),
+                      f"{name}: the box's {property} is {value}, expected {title!r}")
+            box.answer()
+            check(desktop.xdotool("getwindowname", str(window.id)) == "QUOZMAR",
+                  f"{name}: the main window is no longer captioned QUOZMAR")
+            window.close()
+            running.expect_exit(0, "Alt+F4")
+
+
+def session_end(launcher):
+    """The end of the session ends the program at once, asking nothing, exit code 0: with the
+    window open, and with an error box open, which must not hold it up."""
+    for with_box in (False, True):
+        with VirtualDesktop() as desktop:
+            running = launcher.start(desktop, separator=",")
+            window = MainWindow(running)
+            if with_box:
+                window.replace_text("Edit1", "abc")
+                window.click("Button2")
+                ErrorBox(window)
+            running.end_session()
+            # A hang would wait for the box forever.
+            running.expect_exit(0, "the end of the session" + " with a box open" * with_box,
+                                timeout=15)
+
+
+def long_message_box_stays_on_the_screen(launcher, title_font_size=None):
+    """6,400 characters pasted into Edit1: the box reporting them lies on the screen, frame and
+    all, and closes with its button; the program goes on."""
+    with VirtualDesktop(1280, 1024, title_font_size) as desktop:
+        running = launcher.start(desktop, separator=",")
+        window = MainWindow(running)
+        window.click("Edit1")
+        desktop.key("ctrl+a")
+        desktop.set_clipboard("abc def " * 800)
+        desktop.key("ctrl+v")
+        window.click("Button2")
+        box = ErrorBox(window)
+        check(desktop.geometry(box.id)[3] > 300, "the box shows more than a line or two")
+
+        def on_the_screen():
+            x, y, width, height = desktop.frame(box.id)
+            return x >= 0 and y >= 0 and x + width <= 1280 and y + height <= 1024
+
+        # The desktop may take a moment to give the box its place, and the sanitizer build a
+        # few more to lay the long message out.
+        try:
+            wait_until(on_the_screen, 30, "the box to lie on the 1280x1024 screen, frame and all")
+        except TimeoutError as error:
+            raise TimeoutError(f"{error}; the box with its frame at {desktop.frame(box.id)}, "
+                               f"its client area at {desktop.geometry(box.id)}") from None
+        box.answer()
+        check(running.alive(), "the program goes on after the box")
+        window.close()
+        running.expect_exit(0, "Alt+F4")
+
+
+def long_message_box_under_a_tall_title_bar(launcher):
+    """The same on a desktop whose title bars are taller than the room a toolkit leaves for one
+    when it places a dialog (40 pixels): the box makes room for the frame it is given."""
+    long_message_box_stays_on_the_screen(launcher, title_font_size=30)
+
+
+def unusable_display(launcher):
+    """Linux: without a usable display the program cannot start; it says why on standard error
+    and ends with exit code 1 (not the toolkit's abort). Windows reports a failed start in a box
+    of the system's (windows_test.py)."""
+    environment = {key: value for key, value in os.environ.items()
+                   if key not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for extra in ({"DISPLAY": ":99999", "QT_QPA_PLATFORM": "xcb"}, {}):
+        result = subprocess.run([*launcher.emulator, launcher.program],
+                                env={**environment, **extra}, capture_output=True, text=True,
+                                timeout=30)
+        where = f"with {extra or 'no display at all'}"
+        check(result.returncode == 1, f"exit code {result.returncode} {where}, expected 1")
+        check("Anwendungsfehler\nException QtFatalMsg in Modul quozmar bei " in result.stderr,
+              f"start-up report {where} missing from standard error:\n{result.stderr}")
+        check(not result.stderr.endswith("\n.\n"),
+              f"the report's full stop stands on a line of its own {where}")
+
+
+SCENARIOS = [starts_and_closes, fill_plan_of_the_initial_contents, the_separator,
+             error_box_then_go_on, title_from_the_file_name, session_end,
+             long_message_box_stays_on_the_screen, long_message_box_under_a_tall_title_bar,
+             unusable_display]
+
+if __name__ == "__main__":
+    run(SCENARIOS, __doc__)

@@ -1,0 +1,62 @@
+"""How a test of the built program passes, fails or is skipped, and how it is run.
+
+A scenario is a function of a launcher (launchers.py). It fails by raising: `check` raises an
+AssertionError, a wait that runs out a TimeoutError; it is skipped by raising `Skip`, which
+CTest sees as exit code 77 (SKIP_RETURN_CODE)."""
+
+import argparse
+import os
+import shutil
+import sys
+
+SKIP = 77
+
+
+class Skip(Exception):
+    """What the test needs is not on this machine."""
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)
+
+
+def require(*tools):
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        raise Skip("missing " + ", ".join(missing) + " (scripts/install-deps)")
+
+
+def run(scenarios, description):
+    """The command line of a test file: SCENARIO PROGRAM [ARGUMENT ...], the program started by
+    the launcher the options choose; ARGUMENTs go to the scenario."""
+    from .launchers import Native, Wine  # the launchers use this module's checks
+
+    parser = argparse.ArgumentParser(description=description)
+    parser.add_argument("--wine", action="store_true",
+                        help="PROGRAM is a Windows program: run it under Wine, in a fresh prefix")
+    parser.add_argument("--wintool", help="the Windows test helper wintool.exe (with --wine)")
+    parser.add_argument("--emulator", help="run PROGRAM, built for another processor, under "
+                                           "this command (qemu-aarch64-static)")
+    parser.add_argument("--session-bus", action="store_true",
+                        help="let the program find the caller's D-Bus session bus (run under "
+                             "dbus-run-session); without it the program has none")
+    parser.add_argument("scenario", choices=[f.__name__ for f in scenarios])
+    parser.add_argument("program")
+    parser.add_argument("arguments", nargs="*")
+    options = parser.parse_args()
+    if options.session_bus:
+        if "DBUS_SESSION_BUS_ADDRESS" not in os.environ:
+            sys.exit("--session-bus: run inside dbus-run-session")
+    else:
+        os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    program = os.path.abspath(options.program)
+    launcher = (Wine(program, options.wintool) if options.wine
+                else Native(program, [options.emulator] if options.emulator else []))
+    scenario = next(f for f in scenarios if f.__name__ == options.scenario)
+    try:
+        scenario(launcher, *options.arguments)
+    except Skip as reason:
+        print(f"{options.scenario}: skipped: {reason}")
+        sys.exit(SKIP)
+    print(f"{options.scenario} ({launcher.system}): passed")
