@@ -80,10 +80,7 @@ def take(launcher, output, picture):
             if picture == "error-box":
                 window.replace_text("Edit1", "4O")  # the letter O for a zero
             else:
-                window.click("Edit1")
-                desktop.key("ctrl+a")
-                desktop.set_clipboard("abc def " * 800)
-                desktop.key("ctrl+v")
+                window.paste_text("Edit1", "abc def " * 800)
             window.click("Button2")
             box = ErrorBox(window)
             time.sleep(1)

@@ -205,10 +205,7 @@ def long_message_box_stays_on_the_screen(launcher, title_font_size=None):
     with VirtualDesktop(1280, 1024, title_font_size) as desktop:
         running = launcher.start(desktop, separator=",")
         window = MainWindow(running)
-        window.click("Edit1")
-        desktop.key("ctrl+a")
-        desktop.set_clipboard("abc def " * 800)
-        desktop.key("ctrl+v")
+        window.paste_text("Edit1", "abc def " * 800)
         window.click("Button2")
         box = ErrorBox(window)
         check(desktop.geometry(box.id)[3] > 300, "the box shows more than a line or two")

@@ -72,6 +72,14 @@ class MainWindow:
         self.desktop.key("ctrl+a")
         self.desktop.type(text, delay_ms)
 
+    def paste_text(self, control, text):
+        """Clicks into a field or list, selects all and pastes `text` over it: long texts, which
+        typing would take long to enter."""
+        self.click(control)
+        self.desktop.key("ctrl+a")
+        self.desktop.set_clipboard(text)
+        self.desktop.key("ctrl+v")
+
     def text_of(self, control):
         """A field's text, read as a person would: select it all and copy it."""
         self.click(control)
