@@ -110,7 +110,7 @@ def show_error_then_compute(window, title):
     check(box.caption() == title, f"the box is captioned {box.caption()!r}, expected {title!r}")
     check(f"{window.id:#x}" in desktop.property(box.id, "WM_TRANSIENT_FOR"),
           "the box belongs to the main window")
-    if launcher_system(window) == "linux":
+    if running.launcher.system == "linux":
         # Wine tells the X desktop nothing of a Windows box's modality; Windows disables the
         # owner instead, which the click below shows on both.
         check("_NET_WM_STATE_MODAL" in desktop.net_wm_state(box.id), "the box is modal")
@@ -134,10 +134,6 @@ def show_error_then_compute(window, title):
     window.click("Button2")
     replay.click("Button2")
     expect_contents(window, replay, "Berechnen after the correction")
-
-
-def launcher_system(window):
-    return window.running.launcher.system
 
 
 def error_box_then_go_on(launcher):
