@@ -2,17 +2,15 @@
 """Takes the pictures of the program for the README: the window on an 800 x 600 desktop, after
 "Berechnen" has computed the fill plan of its initial contents.
 
-    screenshot.py [--wine] PROGRAM OUTPUT.png [light | dark | context-menu | error-box |
-                                               long-error-box]
+    screenshot.py [--wine] PROGRAM OUTPUT.png [light | context-menu | error-box | long-error-box]
 
-"dark" takes it in a KDE session with a dark colour scheme (Qt's own platform theme reads it from
-kdeglobals); "context-menu" shows the menu of the target O2 field, opened by a right click;
+"context-menu" shows the menu of the target O2 field, opened by a right click;
 "error-box" the box that reports a target O2 that is no number; "long-error-box" the box that
 reports 6,400 characters put into that field, which scrolls.
 
 With --wine, PROGRAM is the Windows program, run under Wine in a fresh prefix of a user with a
 decimal comma, whose fonts Times New Roman and Arial are the Liberation faces of the same
-metrics; there is no dark picture of it. The tests' kit drives the program (scripts/screenshot
+metrics. The tests' kit drives the program (scripts/screenshot
 puts tests/desktop on PYTHONPATH).
 """
 
@@ -23,50 +21,19 @@ import time
 from quozmar_desktop import ErrorBox, MainWindow, Native, VirtualDesktop, Wine, wait_until
 
 
-# The colours of a common dark KDE scheme, as kdeglobals holds them.
-DARK_KDEGLOBALS = """[Colors:Button]
-BackgroundNormal=49,54,59
-ForegroundNormal=252,252,252
-
-[Colors:Selection]
-BackgroundNormal=61,174,233
-ForegroundNormal=252,252,252
-
-[Colors:View]
-BackgroundNormal=27,30,32
-BackgroundAlternate=35,38,41
-ForegroundNormal=252,252,252
-
-[Colors:Window]
-BackgroundNormal=42,46,50
-ForegroundNormal=252,252,252
-"""
-
-
-def dark_kde_session(desktop):
-    """The environment of a KDE session whose kdeglobals holds a dark scheme."""
-    config = os.path.join(desktop.env["HOME"], ".config")
-    os.makedirs(config, exist_ok=True)
-    with open(os.path.join(config, "kdeglobals"), "w", encoding="utf-8") as file:
-        file.write(DARK_KDEGLOBALS)
-    return {"XDG_CURRENT_DESKTOP": "KDE", "KDE_SESSION_VERSION": "5",
-            "XDG_CONFIG_HOME": config}
-
-
-def start(launcher, desktop, picture):
-    """Starts the program with a decimal comma, in the colours the picture asks for."""
+def start(launcher, desktop):
+    """Starts the program with a decimal comma."""
     if launcher.system == "windows":
         for face, twin in (("Times New Roman", "Liberation Serif"), ("Arial", "Liberation Sans")):
             launcher.run(desktop, "reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v",
                          face, "/d", twin, "/f")
         return launcher.start(desktop, separator=",")
-    env = dark_kde_session(desktop) if picture == "dark" else {}
-    return launcher.start(desktop, separator=",", **env)
+    return launcher.start(desktop, separator=",")
 
 
 def take(launcher, output, picture):
     with VirtualDesktop(800, 600) as desktop:
-        running = start(launcher, desktop, picture)
+        running = start(launcher, desktop)
         window = MainWindow(running)
         window.click("Button2")
         wait_until(lambda: window.shows_text("Edit8"), 10, "the fill plan")
@@ -102,9 +69,7 @@ if __name__ == "__main__":
     parser.add_argument("program")
     parser.add_argument("output")
     parser.add_argument("picture", nargs="?", default="light",
-                        choices=("light", "dark", "context-menu", "error-box", "long-error-box"))
+                        choices=("light", "context-menu", "error-box", "long-error-box"))
     options = parser.parse_args()
     program = os.path.abspath(options.program)
-    if options.wine and options.picture == "dark":
-        parser.error("no dark picture of the Windows program")
     take(Wine(program) if options.wine else Native(program), options.output, options.picture)
