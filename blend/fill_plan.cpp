@@ -6,11 +6,11 @@ namespace blend {
 
 namespace {
 
-const Extended kAtmosphere = Extended::fromInt64(1);  // bar added to a gauge reading: absolute
-const Extended kWhole = Extended::fromInt64(1);       // the nitrox component's fractions
-const Extended kPercent = Extended::fromInt64(100);
-const Extended kSumLowerBound = decimal(9999, 2);
-const Extended kSumUpperBound = decimal(10001, 2);
+constexpr Extended kAtmosphere = Extended::fromInt64(1);  // bar added to a gauge reading: absolute
+constexpr Extended kWhole = Extended::fromInt64(1);       // the nitrox component's fractions
+constexpr Extended kPercent = Extended::fromInt64(100);
+constexpr Extended kSumLowerBound = decimal(9999, 2);
+constexpr Extended kSumUpperBound = decimal(10001, 2);
 
 }  // namespace
 

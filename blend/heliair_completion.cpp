@@ -6,11 +6,11 @@ namespace blend {
 
 namespace {
 
-const Extended kAirO2Percent = decimal(208, 1);
-const Extended kAirN2Percent = decimal(792, 1);
-const Extended kAirO2Fraction = decimal(208, 3);
-const Extended kAirN2Fraction = decimal(792, 3);
-const Extended kWhole = Extended::fromInt64(100);
+constexpr Extended kAirO2Percent = decimal(208, 1);
+constexpr Extended kAirN2Percent = decimal(792, 1);
+constexpr Extended kAirO2Fraction = decimal(208, 3);
+constexpr Extended kAirN2Fraction = decimal(792, 3);
+constexpr Extended kWhole = Extended::fromInt64(100);
 
 HeliairCompletion ledByOxygen(const Checked o2) {
   const Checked n2 = (o2 / kAirO2Percent) * kAirN2Percent;

@@ -6,12 +6,12 @@ namespace blend {
 
 namespace {
 
-const Extended kGasConstant = Extended::fromInt64(2078);  // J/(kg K), helium
-const Extended kTemperature = Extended::fromInt64(293);   // K
-const Extended kAttraction = decimal(20875, 2);           // Pa m^6/kg^2, per unit mass
-const Extended kCoVolume = decimal(6, 3);                 // m^3/kg, per unit mass
-const Extended kReferenceVolume = decimal(1, 3);  // m^3; cancels exactly, but not in rounding
-const Extended kPascalPerBar = Extended::fromInt64(100000);
+constexpr Extended kGasConstant = Extended::fromInt64(2078);  // J/(kg K), helium
+constexpr Extended kTemperature = Extended::fromInt64(293);   // K
+constexpr Extended kAttraction = decimal(20875, 2);           // Pa m^6/kg^2, per unit mass
+constexpr Extended kCoVolume = decimal(6, 3);                 // m^3/kg, per unit mass
+constexpr Extended kReferenceVolume = decimal(1, 3);  // m^3; cancels exactly, but not in rounding
+constexpr Extended kPascalPerBar = Extended::fromInt64(100000);
 
 }  // namespace
 

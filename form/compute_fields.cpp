@@ -7,10 +7,10 @@ namespace form::compute {
 
 namespace {
 
-const blend::Extended percent = blend::Extended::fromInt64(100);
+constexpr blend::Extended percent = blend::Extended::fromInt64(100);
 // The fractions that name the nitrox component air.
-const blend::Extended airO2Lowest = blend::decimal(208, 3);
-const blend::Extended airO2Highest = blend::decimal(21, 2);
+constexpr blend::Extended airO2Lowest = blend::decimal(208, 3);
+constexpr blend::Extended airO2Highest = blend::decimal(21, 2);
 
 std::string litresLine(const FormModel& model, std::string_view prefix, blend::Extended litres) {
   std::string line(prefix);

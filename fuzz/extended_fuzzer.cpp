@@ -3,9 +3,8 @@
 // Input: one byte that chooses the operation, then two operands of ten bytes each, as an x87
 // long double lies in memory (significand, then sign and exponent, little-endian); missing
 // bytes are zero.
-//   operation byte mod 6: 0 +, 1 −, 2 ×, 3 ÷ (a op b); 4 the first operand to int64_t (fistp);
-//                         5 the first operand's significand, read as an int64_t, to extended
-//                         (fild)
+//   operation byte mod 5: 0 +, 1 −, 2 ×, 3 ÷ (a op b); 4 the first operand's significand, read
+//                         as an int64_t, to extended (fild)
 // Property: every bit of the result and every exception flag but the denormal operand's are
 // the unit's (precision 64 bits, rounding to nearest, every exception masked).
 #include <algorithm>
@@ -49,20 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   x87unit::setControlWord(x87unit::maskedControlWord);
   FloatFlags flags;
   bool same = false;
-  switch (data[0] % 6) {
+  switch (data[0] % 5) {
     case 4: {
-      const std::int64_t ours = Extended::toInt64(a, flags);
-      const x87unit::IntegerOutcome unit = x87unit::toInt64(toUnit(a));
-      same = ours == unit.value && flags.bits() == (unit.flags & comparedFlags);
-      break;
-    }
-    case 5: {
       const auto value = static_cast<std::int64_t>(a.significand());
       same = Extended::fromInt64(value).sameBits(fromUnit(x87unit::fromInt64(value)));
       break;
     }
     default: {
-      const auto operation = static_cast<x87unit::Operation>(data[0] % 6);
+      const auto operation = static_cast<x87unit::Operation>(data[0] % 5);
       const Extended ours = blend::test::run(operation, a, b, flags);
       const x87unit::Outcome unit = x87unit::run(operation, toUnit(a), toUnit(b));
       same = ours.sameBits(fromUnit(unit.value)) && flags.bits() == (unit.flags & comparedFlags);

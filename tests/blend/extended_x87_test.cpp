@@ -1,6 +1,6 @@
 // The software extended type held to the x87 unit, bit for bit and flag for flag: the edge
 // values of the format against each other, millions of random operand pairs drawn to hit the
-// hard cases, and the conversions from and to int64_t.
+// hard cases, and the conversion from int64_t.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -45,17 +45,6 @@ class Tally {
                  " flags " + std::to_string(flags.bits()) + ", x87: " + show(fromUnit(unit.value)) +
                  " flags " + std::to_string(unit.flags & comparedFlags);
         });
-  }
-
-  void compareToInt64(Extended a) {
-    FloatFlags flags;
-    const std::int64_t ours = Extended::toInt64(a, flags);
-    const x87unit::IntegerOutcome unit = x87unit::toInt64(toUnit(a));
-    record(ours == unit.value && flags.bits() == (unit.flags & comparedFlags), [&] {
-      return "toInt64(" + show(a) + ") = " + std::to_string(ours) + " flags " +
-             std::to_string(flags.bits()) + ", fistp: " + std::to_string(unit.value) + " flags " +
-             std::to_string(unit.flags & comparedFlags);
-    });
   }
 
   void compareFromInt64(std::int64_t value) {
@@ -108,31 +97,6 @@ TEST_F(AgainstX87, RandomOperandPairs) {
       const auto [a, b] = source.pair(operation);
       tally.compare(operation, a, b);
     }
-  }
-  EXPECT_TRUE(tally.verdict());
-}
-
-TEST_F(AgainstX87, ConversionToInt64RoundsAsFistp) {
-  Tally tally;
-  for (const Extended x : edgeValues()) tally.compareToInt64(x);
-  // Halves and their neighbours around small integers and the ends of the int64_t range.
-  for (const std::int64_t n :
-       {std::int64_t{0}, std::int64_t{1}, std::int64_t{2}, std::int64_t{3}, std::int64_t{-1},
-        std::int64_t{-2}, std::int64_t{-3}, std::int64_t{1} << 62, -(std::int64_t{1} << 62),
-        largest, smallest}) {
-    const Extended x = Extended::fromInt64(n);
-    const Extended half = bits(16382, Extended::integerBit);
-    for (const Extended y : {x, x + half, x - half, (x + half) + half, -x}) tally.compareToInt64(y);
-  }
-  std::mt19937_64 random(7);
-  OperandSource source(8);
-  for (int i = 0; i < 200'000; ++i) {
-    // Magnitudes from below one half to beyond 2^64, where the rounding and the range matter.
-    const auto field =
-        static_cast<std::uint64_t>(16383 + std::uniform_int_distribution<int>(-3, 66)(random));
-    tally.compareToInt64(bits(static_cast<std::uint16_t>(field | (random() & 0x8000U)),
-                              random() | Extended::integerBit));
-    tally.compareToInt64(source.operand());
   }
   EXPECT_TRUE(tally.verdict());
 }

@@ -18,11 +18,6 @@ struct Outcome {
   std::uint16_t flags = 0;  // the six exception flags of the status word
 };
 
-struct IntegerOutcome {
-  std::int64_t value = 0;
-  std::uint16_t flags = 0;
-};
-
 enum class Operation { add, subtract, multiply, divide };
 
 }  // namespace x87unit

@@ -79,22 +79,6 @@ inline Bits fromInt64(std::int64_t value) {
   return detail::bits(result);
 }
 
-// fistp: rounded by the rounding mode in force.
-inline IntegerOutcome toInt64(Bits a) {
-  const detail::Image operand = detail::image(a);
-  std::int64_t value = 0;
-  std::uint16_t status = 0;
-  __asm__ __volatile__(
-      "fnclex\n\t"
-      "fldt %[a]\n\t"
-      "fistpll %[v]\n\t"
-      "fnstsw %[s]"
-      : [v] "=m"(value), [s] "=m"(status)
-      : [a] "m"(operand)
-      : "st");
-  return {value, static_cast<std::uint16_t>(status & detail::exceptionFlags)};
-}
-
 inline std::uint16_t controlWord() {
   std::uint16_t word = 0;
   __asm__ __volatile__("fnstcw %0" : "=m"(word));
