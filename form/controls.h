@@ -14,72 +14,80 @@
 
 namespace form {
 
+// Every control once: its name (the enumerator and the window's name alike) and its kind. The
+// controls whose texts and checked states the form model holds come first, up to CheckBox1;
+// then those that only stand in the window: captions, frames and the two buttons.
+#define QUOZMAR_FORM_CONTROLS(X) \
+  X(Edit1, EditField)            \
+  X(Edit2, EditField)            \
+  X(Edit3, EditField)            \
+  X(Edit4, EditField)            \
+  X(Edit5, EditField)            \
+  X(Edit6, EditField)            \
+  X(Edit7, EditField)            \
+  X(Edit8, EditField)            \
+  X(Edit9, EditField)            \
+  X(Edit10, EditField)           \
+  X(Edit11, EditField)           \
+  X(Edit12, EditField)           \
+  X(Edit13, EditField)           \
+  X(Edit14, EditField)           \
+  X(ComboBox1, DropDownList)     \
+  X(ComboBox3, DropDownList)     \
+  X(ComboBox4, DropDownList)     \
+  X(Label28, Label)              \
+  X(Label29, Label)              \
+  X(Label30, Label)              \
+  X(Label33, Label)              \
+  X(Label34, Label)              \
+  X(RadioButton1, RadioButton)   \
+  X(RadioButton2, RadioButton)   \
+  X(RadioButton3, RadioButton)   \
+  X(CheckBox1, CheckBox)         \
+  X(label1, Label)               \
+  X(Label2, Label)               \
+  X(Label3, Label)               \
+  X(Label4, Label)               \
+  X(Label5, Label)               \
+  X(Label6, Label)               \
+  X(Label7, Label)               \
+  X(Label8, Label)               \
+  X(Label9, Label)               \
+  X(Label10, Label)              \
+  X(Label11, Label)              \
+  X(Label12, Label)              \
+  X(Label13, Label)              \
+  X(Label14, Label)              \
+  X(Label15, Label)              \
+  X(Label16, Label)              \
+  X(Label17, Label)              \
+  X(Label18, Label)              \
+  X(Label19, Label)              \
+  X(Label20, Label)              \
+  X(Label21, Label)              \
+  X(Label22, Label)              \
+  X(Label23, Label)              \
+  X(Label24, Label)              \
+  X(Label25, Label)              \
+  X(Label26, Label)              \
+  X(Label27, Label)              \
+  X(Label31, Label)              \
+  X(Label32, Label)              \
+  X(Bevel1, Bevel)               \
+  X(Bevel2, Bevel)               \
+  X(Bevel3, Bevel)               \
+  X(Button1, PushButton)         \
+  X(Button2, PushButton)         \
+  X(RadioGroup1, GroupFrame)
+
 enum class Control : std::uint8_t {
-  // The controls whose texts and checked states the form model holds: these come first.
-  Edit1,
-  Edit2,
-  Edit3,
-  Edit4,
-  Edit5,
-  Edit6,
-  Edit7,
-  Edit8,
-  Edit9,
-  Edit10,
-  Edit11,
-  Edit12,
-  Edit13,
-  Edit14,
-  ComboBox1,
-  ComboBox3,
-  ComboBox4,
-  Label28,
-  Label29,
-  Label30,
-  Label33,
-  Label34,
-  RadioButton1,
-  RadioButton2,
-  RadioButton3,
-  CheckBox1,
-  // The controls that only stand in the window: captions, frames and the two buttons.
-  label1,
-  Label2,
-  Label3,
-  Label4,
-  Label5,
-  Label6,
-  Label7,
-  Label8,
-  Label9,
-  Label10,
-  Label11,
-  Label12,
-  Label13,
-  Label14,
-  Label15,
-  Label16,
-  Label17,
-  Label18,
-  Label19,
-  Label20,
-  Label21,
-  Label22,
-  Label23,
-  Label24,
-  Label25,
-  Label26,
-  Label27,
-  Label31,
-  Label32,
-  Bevel1,
-  Bevel2,
-  Bevel3,
-  Button1,
-  Button2,
-  RadioGroup1,
+#define QUOZMAR_FORM_CONTROL_ENUMERATOR(name, kind) name,
+  QUOZMAR_FORM_CONTROLS(QUOZMAR_FORM_CONTROL_ENUMERATOR)
+#undef QUOZMAR_FORM_CONTROL_ENUMERATOR
 };
-inline constexpr std::size_t controlCount = static_cast<std::size_t>(Control::RadioGroup1) + 1;
+#define QUOZMAR_FORM_CONTROL_COUNT(name, kind) +1
+inline constexpr std::size_t controlCount = 0 QUOZMAR_FORM_CONTROLS(QUOZMAR_FORM_CONTROL_COUNT);
+#undef QUOZMAR_FORM_CONTROL_COUNT
 // The controls the form model holds: Control::Edit1 up to and including Control::CheckBox1.
 inline constexpr std::size_t dataControlCount = static_cast<std::size_t>(Control::CheckBox1) + 1;
 
@@ -124,77 +132,12 @@ struct ControlInfo {
 
 namespace detail {
 using enum ControlKind;
-// Indexed by Control, as the assertion below keeps it.
+// Indexed by Control: both are made from the one list.
 inline constexpr std::array<ControlInfo, controlCount> controlTable{{
-    {Control::Edit1, "Edit1", EditField},
-    {Control::Edit2, "Edit2", EditField},
-    {Control::Edit3, "Edit3", EditField},
-    {Control::Edit4, "Edit4", EditField},
-    {Control::Edit5, "Edit5", EditField},
-    {Control::Edit6, "Edit6", EditField},
-    {Control::Edit7, "Edit7", EditField},
-    {Control::Edit8, "Edit8", EditField},
-    {Control::Edit9, "Edit9", EditField},
-    {Control::Edit10, "Edit10", EditField},
-    {Control::Edit11, "Edit11", EditField},
-    {Control::Edit12, "Edit12", EditField},
-    {Control::Edit13, "Edit13", EditField},
-    {Control::Edit14, "Edit14", EditField},
-    {Control::ComboBox1, "ComboBox1", DropDownList},
-    {Control::ComboBox3, "ComboBox3", DropDownList},
-    {Control::ComboBox4, "ComboBox4", DropDownList},
-    {Control::Label28, "Label28", Label},
-    {Control::Label29, "Label29", Label},
-    {Control::Label30, "Label30", Label},
-    {Control::Label33, "Label33", Label},
-    {Control::Label34, "Label34", Label},
-    {Control::RadioButton1, "RadioButton1", RadioButton},
-    {Control::RadioButton2, "RadioButton2", RadioButton},
-    {Control::RadioButton3, "RadioButton3", RadioButton},
-    {Control::CheckBox1, "CheckBox1", CheckBox},
-    {Control::label1, "label1", Label},
-    {Control::Label2, "Label2", Label},
-    {Control::Label3, "Label3", Label},
-    {Control::Label4, "Label4", Label},
-    {Control::Label5, "Label5", Label},
-    {Control::Label6, "Label6", Label},
-    {Control::Label7, "Label7", Label},
-    {Control::Label8, "Label8", Label},
-    {Control::Label9, "Label9", Label},
-    {Control::Label10, "Label10", Label},
-    {Control::Label11, "Label11", Label},
-    {Control::Label12, "Label12", Label},
-    {Control::Label13, "Label13", Label},
-    {Control::Label14, "Label14", Label},
-    {Control::Label15, "Label15", Label},
-    {Control::Label16, "Label16", Label},
-    {Control::Label17, "Label17", Label},
-    {Control::Label18, "Label18", Label},
-    {Control::Label19, "Label19", Label},
-    {Control::Label20, "Label20", Label},
-    {Control::Label21, "Label21", Label},
-    {Control::Label22, "Label22", Label},
-    {Control::Label23, "Label23", Label},
-    {Control::Label24, "Label24", Label},
-    {Control::Label25, "Label25", Label},
-    {Control::Label26, "Label26", Label},
-    {Control::Label27, "Label27", Label},
-    {Control::Label31, "Label31", Label},
-    {Control::Label32, "Label32", Label},
-    {Control::Bevel1, "Bevel1", Bevel},
-    {Control::Bevel2, "Bevel2", Bevel},
-    {Control::Bevel3, "Bevel3", Bevel},
-    {Control::Button1, "Button1", PushButton},
-    {Control::Button2, "Button2", PushButton},
-    {Control::RadioGroup1, "RadioGroup1", GroupFrame},
+#define QUOZMAR_FORM_CONTROL_INFO(name, kind) {Control::name, #name, kind},
+    QUOZMAR_FORM_CONTROLS(QUOZMAR_FORM_CONTROL_INFO)
+#undef QUOZMAR_FORM_CONTROL_INFO
 }};
-
-constexpr bool tableFollowsEnum() {
-  for (std::size_t i = 0; i < controlTable.size(); ++i)
-    if (static_cast<std::size_t>(controlTable[i].control) != i) return false;
-  return true;
-}
-static_assert(tableFollowsEnum());
 
 constexpr const ControlInfo& info(Control control) {
   const auto index = static_cast<std::size_t>(control);
@@ -220,3 +163,5 @@ constexpr bool holdsData(Control control) {
 std::optional<Control> controlByName(std::string_view name);
 
 }  // namespace form
+
+#undef QUOZMAR_FORM_CONTROLS
