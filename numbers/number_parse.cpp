@@ -129,10 +129,6 @@ constexpr std::int64_t maxAccumulatedDigits = 4900;
 // smallest denormal (about 3.6e-4951): zero.
 constexpr std::int64_t smallestNonZeroPower = -(maxAccumulatedDigits + 4952);
 
-Extended infinity() {
-  return Extended::fromBits(Extended::exponentMask, Extended::integerBit);
-}
-
 // wholeNumber * 10^power for wholeNumber >= 1 below 10^4900. Infinite when the value is beyond
 // the range; 0 or a denormal when it is below it. A negative power is a division by the
 // positive one, by the nearest 80-bit power of ten: a reading beyond 10^27 is thus two
@@ -140,7 +136,7 @@ Extended infinity() {
 // so that an intermediate never overflows or underflows while the value itself is in range.
 Extended scaleByPowerOfTen(Extended wholeNumber, std::int64_t power) {
   if (power >= 0) {
-    if (power > largestFinitePower) return infinity();
+    if (power > largestFinitePower) return Extended::infinity();
     return wholeNumber * nearestPowerOfTen(static_cast<int>(power));
   }
   if (power < smallestNonZeroPower) return Extended{};
