@@ -113,8 +113,7 @@ CutDigits zeroDigits() {
 // carrying over into one more place.
 CutDigits cutDigits(Extended magnitude, FormatParameters format) {
   // Zero and denormal values are zero: they cannot show in any format.
-  const Extended smallestNormal = Extended::fromBits(1, Extended::integerBit);
-  if (!(magnitude >= smallestNormal)) return zeroDigits();
+  if (!(magnitude >= Extended::smallestNormal())) return zeroDigits();
   const LeadingDigits leading = leadingDigits18(magnitude);
   const int placesToKeep = leading.exponent + format.decimals;
   if (placesToKeep < 0) return zeroDigits();
@@ -181,8 +180,7 @@ std::string nonFiniteText(Extended value) {
 std::string formatNumber(Extended value, FormatParameters format, std::string_view separator) {
   const bool negative = (value.signExponent() & Extended::signBit) != 0;
   const Extended magnitude = negative ? -value : value;
-  const Extended largestFinite = Extended::fromBits(Extended::exponentMask - 1, ~std::uint64_t{0});
-  if (!(magnitude <= largestFinite)) return nonFiniteText(value);
+  if (!(magnitude <= Extended::largestFinite())) return nonFiniteText(value);
   const CutDigits number = cutDigits(magnitude, format);
   if (number.exponent > format.precision) return scientificForm(number, negative, separator);
   return fixedForm(number, negative, format.decimals, separator);
