@@ -42,6 +42,17 @@ form::FormModel withCorrection() {
   return model;
 }
 
+// Pressures and volume at the ends of the range, whose texts are read and written with big
+// whole numbers: fill to 10^4900 bar from 10^-4900 bar in 10^-4900 m³, so that the stage ends
+// and pressures added are written near 10^4900.
+form::FormModel extremeValues() {
+  form::FormModel model{","};
+  model.setText(Control::ComboBox1, "1e4900");
+  model.setText(Control::ComboBox4, "1e-4900");
+  model.setText(Control::ComboBox3, "1e-4900");
+  return model;
+}
+
 void button2Click(benchmark::State& state, form::FormModel (*prepare)()) {
   const form::FormModel prepared = prepare();
   {
@@ -69,6 +80,7 @@ BENCHMARK_CAPTURE(button2Click, NitroxTrimix, nitroxTrimix);
 BENCHMARK_CAPTURE(button2Click, NitroxTrimix_correction, withCorrection);
 BENCHMARK_CAPTURE(button2Click, Heliair, heliair);
 BENCHMARK_CAPTURE(button2Click, AirTopping, airTopping);
+BENCHMARK_CAPTURE(button2Click, ExtremeValues, extremeValues);
 
 // The same click repeated on one window: the texts it writes are those already there.
 void button2ClickAgain(benchmark::State& state) {
