@@ -50,7 +50,7 @@ void BigUnsigned::multiply(std::uint64_t factor) {
 }
 
 void BigUnsigned::multiply(const BigUnsigned& factor) {
-  if (limbs_.size() == 1) {  // a power of five by a word, as most powers of ten start
+  if (limbs_.size() == 1) {  // one word times the factor: a copy and a single pass
     const std::uint64_t word = limbs_[0];
     limbs_ = factor.limbs_;
     multiply(word);
