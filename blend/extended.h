@@ -38,6 +38,7 @@
 #include <optional>
 #include <utility>
 
+#include "blend/integer_power.h"
 #include "blend/wide_integer.h"
 
 namespace blend {
@@ -400,8 +401,7 @@ constexpr std::partial_ordering Extended::compare(Extended a, Extended b) {
 }
 
 constexpr Extended decimal(std::int64_t digits, int places) {
-  std::int64_t divisor = 1;
-  for (int i = 0; i < places; ++i) divisor *= 10;
+  const auto divisor = static_cast<std::int64_t>(wordPower(10, places));
   return Extended::fromInt64(digits) / Extended::fromInt64(divisor);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Unsigned integers of any length, for the exact decimal arithmetic of the number texts: the
 // powers of five inside the powers of ten, and the quotients behind a value's leading digits.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -13,16 +14,15 @@ class BigUnsigned {
 
   void multiplyByPowerOfFive(int exponent);
   void shiftLeft(int bits);
-  // The divisions drop the remainder and tell whether there was one.
-  bool divideByPowerOfFive(int exponent);
+  // Drops the bits shifted out and tells whether any of them was set.
   bool shiftRight(int bits);
 
   int bitLength() const;
   std::uint64_t low64() const;  // all of it when bitLength() <= 64
 
   // floor(dividend / divisor) for a quotient below 2^64, and whether a remainder was left;
-  // nullopt for a larger quotient. A long division one quotient bit at a time, so its cost
-  // grows with the divisor's length, not with the number of small divisions it stands for.
+  // nullopt for a larger quotient. The quotient is estimated from the leading 128 and 63 bits
+  // and corrected by a few subtractions, so the cost is a pass or two over the divisor.
   struct SmallQuotient {
     std::uint64_t value;
     bool inexact;
@@ -31,14 +31,16 @@ class BigUnsigned {
                                                             const BigUnsigned& divisor);
 
  private:
-  void multiply(std::uint32_t factor);
-  bool divide(std::uint32_t divisor);
+  void multiply(std::uint64_t factor);
+  void multiply(const BigUnsigned& factor);
   void trim();
-  bool bit(int index) const;
+  std::uint64_t limb(std::size_t index) const;
   bool lessThan(const BigUnsigned& other) const;
   void subtract(const BigUnsigned& smaller);
+  void subtractMultiple(const BigUnsigned& divisor, std::uint64_t factor);
+  static const std::vector<BigUnsigned>& squaredPowersOfFive();
 
-  std::vector<std::uint32_t> limbs_;  // least significant first, no leading zero limb
+  std::vector<std::uint64_t> limbs_;  // least significant first, no leading zero limb
 };
 
 }  // namespace numbers

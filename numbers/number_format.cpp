@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "blend/integer_power.h"
 #include "numbers/big_unsigned.h"
 #include "numbers/number_text.h"
 
@@ -23,12 +24,6 @@ struct FormatParameters {
 constexpr FormatParameters oneDecimal{1, 18};
 constexpr FormatParameters noDecimals{0, 18};
 constexpr FormatParameters litres{0, 5};
-
-constexpr std::uint64_t powerOfTen(int n) {
-  std::uint64_t result = 1;
-  for (int i = 0; i < n; ++i) result *= 10;
-  return result;
-}
 
 // ---- Digits: the string of significant digits and its decimal exponent ----------------------
 
@@ -69,8 +64,8 @@ LeadingDigits leadingDigits18(Extended magnitude) {
   // A pseudo-denormal (exponent field 0) has the value of exponent field 1.
   const int exponentField = std::max(magnitude.signExponent() & Extended::exponentMask, 1);
   const int binaryExponent = exponentField - Extended::exponentBias - 63;
-  constexpr std::uint64_t lowest = powerOfTen(leadingDigitCount - 1);
-  constexpr std::uint64_t beyond = powerOfTen(leadingDigitCount);
+  constexpr std::uint64_t lowest = blend::wordPower(10, leadingDigitCount - 1);
+  constexpr std::uint64_t beyond = blend::wordPower(10, leadingDigitCount);
   // floor(log10(2) * e) + 1 to within one, corrected by the loop: 78913 / 2^18 ~ log10(2).
   int exponent = (((binaryExponent + 63) * 78913) >> 18) + 1;
   for (;;) {
@@ -119,12 +114,12 @@ CutDigits cutDigits(Extended magnitude, FormatParameters format) {
   if (placesToKeep < 0) return zeroDigits();
   const int kept = std::min(placesToKeep, format.precision);
 
-  const std::uint64_t cutDivisor = powerOfTen(leadingDigitCount - kept);
+  const std::uint64_t cutDivisor = blend::wordPower(10, leadingDigitCount - kept);
   std::uint64_t keptDigits = leading.digits / cutDivisor;
   int exponent = leading.exponent;
   if (kept < leadingDigitCount && (leading.digits / (cutDivisor / 10)) % 10 >= 5) {
     ++keptDigits;
-    if (keptDigits == powerOfTen(kept)) ++exponent;  // "99|5" -> "100": one place more
+    if (keptDigits == blend::wordPower(10, kept)) ++exponent;  // "99|5" -> "100": one place more
   }
   if (keptDigits == 0) return zeroDigits();
 

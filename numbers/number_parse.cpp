@@ -2,10 +2,12 @@
 // text's form and finds its parts without any floating-point arithmetic; the conversion then
 // builds the value from the parts in the software extended type, so no floating-point unit's
 // settings or flags take part.
+#include <bit>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "blend/wide_integer.h"
 #include "numbers/number_text.h"
 #include "numbers/power_of_ten.h"
 
@@ -151,13 +153,60 @@ Extended scaleByPowerOfTen(Extended wholeNumber, std::int64_t power) {
   return wholeNumber / nearestPowerOfTen(static_cast<int>(divisorPower));
 }
 
-// The digits read as one whole number (value times 10 plus digit, each operation rounded to
-// nearest), then scaled by 10^(exponent - fraction digits), then the sign. For at most 19
-// significant digits the whole number is exact (below 2^64), and with a power within 10^27 the
-// scaling is a single rounding by an exact power: the nearest 80-bit value.
+// The digits read as one whole number, value times 10 plus digit with each of the two
+// operations rounded to nearest with ties to even as in the extended type, but worked in
+// integers: the value is significand × 2^exponent, exact (exponent 0) until it passes 2^64.
+// The extended operations would give the same bits at twenty times the cost, which a field of
+// thousands of digits pays once per digit.
+class WholeNumber {
+ public:
+  void appendDigit(int digit) {
+    round(blend::wide::multiply(significand_, 10), exponent_);
+    // From exponent 5 on a unit in the last place is 32, and a digit stays below its half.
+    if (digit == 0 || exponent_ >= 5) return;
+    const blend::wide::U128 shifted = blend::wide::shiftLeft({0, significand_}, exponent_);
+    round(blend::wide::add(shifted, {0, static_cast<std::uint64_t>(digit)}), 0);
+  }
+
+  // At least one digit has been appended, the first of them not zero.
+  Extended value() const {
+    const int length = 64 - std::countl_zero(significand_);
+    return Extended::fromBits(
+        static_cast<std::uint16_t>(Extended::exponentBias + length - 1 + exponent_),
+        significand_ << (64 - length));
+  }
+
+ private:
+  // exact × 2^exponent to 64 bits; exact has fewer than 128 - 64 bits beyond them.
+  void round(blend::wide::U128 exact, int exponent) {
+    const int excess = 64 - blend::wide::countLeadingZeros(exact);
+    if (excess <= 0) {
+      significand_ = exact.lo;
+      exponent_ = exponent;
+      return;
+    }
+    std::uint64_t kept = (exact.lo >> excess) | (exact.hi << (64 - excess));
+    const std::uint64_t lost = exact.lo & ((std::uint64_t{1} << excess) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (excess - 1);
+    int shift = excess;
+    if ((lost > half || (lost == half && (kept & 1) != 0)) && ++kept == 0) {
+      kept = Extended::integerBit;
+      ++shift;
+    }
+    significand_ = kept;
+    exponent_ = exponent + shift;
+  }
+
+  std::uint64_t significand_ = 0;
+  int exponent_ = 0;
+};
+
+// The whole number of the digits, then scaled by 10^(exponent - fraction digits), then the
+// sign. For at most 19 significant digits the whole number is exact (below 2^64), and with a
+// power within 10^27 the scaling is a single rounding by an exact power: the nearest 80-bit
+// value.
 Extended convert(const NumberParts& parts) {
-  const Extended ten = Extended::fromInt64(10);
-  Extended wholeNumber;
+  WholeNumber wholeNumber;
   std::int64_t accumulatedDigits = 0;
   std::int64_t droppedDigits = 0;
   auto accumulate = [&](std::string_view digits) {
@@ -168,7 +217,7 @@ Extended convert(const NumberParts& parts) {
         ++droppedDigits;
         continue;
       }
-      wholeNumber = wholeNumber * ten + Extended::fromInt64(digit);
+      wholeNumber.appendDigit(digit);
       ++accumulatedDigits;
     }
   };
@@ -180,7 +229,7 @@ Extended convert(const NumberParts& parts) {
   if (accumulatedDigits > 0) {
     const std::int64_t power =
         parts.exponent - static_cast<std::int64_t>(parts.fractionDigits.size()) + droppedDigits;
-    magnitude = scaleByPowerOfTen(wholeNumber, power);
+    magnitude = scaleByPowerOfTen(wholeNumber.value(), power);
   }
   return parts.negative ? -magnitude : magnitude;
 }

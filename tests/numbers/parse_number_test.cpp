@@ -1,13 +1,17 @@
 // Reading field texts: which texts are numbers, what they read as, and the error for the rest.
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
+#include "tests/support/c_notation.h"
 #include "tests/support/long_double_texts.h"
 
 namespace {
@@ -206,6 +210,35 @@ TEST(ParseNumber, LongDigitStringsReadAsTheirValue) {
   // Just below the largest value.
   EXPECT_LT(std::fabs(parseNumber("-1,1897e4932", ",") + 1.1897e4932L), 1e4913L);
   EXPECT_THROW(parseNumber("1" + std::string(4932, '0') + ",0e1", ","), ConversionError);
+}
+
+// Beyond 19 digits each step of "value times ten plus digit" rounds: the reading must round
+// where the x87 unit rounds, step for step, whatever the length. Digits that put the running
+// value on or near a tie (runs of nines and zeros, a five after them) come often here, and the
+// value's last place runs through every width from exact to 2^16000.
+TEST(ParseNumber, LongDigitStringsRoundAsTheUnitDoesAtEachDigit) {
+  std::mt19937 random{4900};
+  const std::string_view digitSets[] = {"0123456789", "09", "059", "5", "9"};
+  for (std::size_t round = 0; round < 300; ++round) {
+    const std::string_view set = digitSets[round % std::size(digitSets)];
+    const std::size_t length = 20 + random() % 4880;
+    std::string digits(length, '0');
+    digits[0] = static_cast<char>('1' + random() % 9);
+    for (std::size_t i = 1; i < length; ++i) digits[i] = set[random() % set.size()];
+    // A comma somewhere: the whole number is then divided by the power of ten once.
+    const std::size_t fraction = round % 2 == 0 ? 0 : random() % length;
+
+    long double expected = 0.0L;
+    for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+    if (fraction > 0)
+      expected /= testsupport::strtoldInCNotation("1e" + std::to_string(fraction));
+    std::string text = digits;
+    if (fraction > 0) text.insert(length - fraction, 1, ',');
+
+    const long double actual = parseNumber(text, ",");
+    ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0)
+        << text.substr(0, 30) << "... (" << length << " digits, " << fraction << " after the comma)";
+  }
 }
 
 }  // namespace
