@@ -2,6 +2,8 @@
 
 #include <cxxabi.h>
 
+#include <QScreen>
+
 #include <cstdlib>
 #include <exception>
 #include <memory>
@@ -14,8 +16,15 @@
 namespace app {
 
 void showStopBox(const QString& caption, const QString& text, QWidget* owner) {
-  StopBox box(caption, text, owner);
-  box.exec();
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  const StopBoxFit fit = screen != nullptr ? reckonStopBox(caption, text, *screen) : StopBoxFit{};
+  if (fit.fits || screen == nullptr) {
+    StopBox box(caption, text, owner);
+    box.exec();
+  } else {
+    ScrollingStopBox box(caption, text, fit, owner);
+    box.exec();
+  }
 }
 
 void showErrorBox(const QString& title, const std::string& message) {

@@ -1,16 +1,19 @@
 #include "app/stop_box.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
-#include <QCoreApplication>
-#include <QGuiApplication>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextDocument>
-#include <QTextEdit>
+#include <QStyle>
+#include <QTextBlock>
 
 #include <algorithm>
 #include <cmath>
@@ -18,12 +21,35 @@
 #include "platform/desktop.h"
 
 namespace app {
+
+QString copiedBoxText(const QString& caption, const QString& text, const QStringList& buttons) {
+  const QString rule = QStringLiteral("---------------------------\n");
+  QString copied = rule + caption + u'\n' + rule + text + u'\n' + rule;
+  for (const QString& button : buttons) copied += button + QStringLiteral("   ");
+  return copied + u'\n' + rule;
+}
+
 namespace {
 
-// Room for the frame the desktop draws around the box, reckoned as the toolkit reckons it when
-// it places a dialog: a title bar of up to 40 pixels and sides of up to 10 (see frameRoom).
-constexpr int frameTop = 40;
-constexpr int frameSide = 10;
+bool copyRequested(QKeyEvent* event, const QString& copied) {
+  if (!event->matches(QKeySequence::Copy)) return false;
+  QGuiApplication::clipboard()->setText(copied);
+  event->accept();
+  return true;
+}
+
+// The characters of the longest run without a blank in `text`.
+qsizetype longestRun(const QString& text) {
+  qsizetype longest = 0;
+  qsizetype run = 0;
+  for (const QChar character : text) {
+    run = character.isSpace() ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
+constexpr qsizetype longestRunBrokenAtBlanks = 2'000;
 
 }  // namespace
 
@@ -37,80 +63,139 @@ StopBox::StopBox(const QString& caption, const QString& text, QWidget* owner)
   addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
 }
 
-QString StopBox::copyText() const {
-  const QString rule = QStringLiteral("---------------------------\n");
-  QString copied = rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule;
-  for (const QAbstractButton* button : buttons()) copied += button->text() + QStringLiteral("   ");
-  return copied + u'\n' + rule;
-}
-
-bool StopBox::event(QEvent* event) {
-  const bool handled = QMessageBox::event(event);
-  // The message box sizes itself for its label anew whenever its layout changes.
-  if (event->type() == QEvent::LayoutRequest && isVisible()) fitIntoScreen();
-  // The desktop may still place a box that fills the screen's height after the box placed
-  // itself (a busy window manager has been seen to map it at the screen's corner, its title bar
-  // above the screen). The box looks again whenever it moves and once the desktop has made it
-  // the active window, by which time the desktop has framed it.
-  if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible() &&
-      scrolledText_ != nullptr)
-    keepOnScreen();
-  return handled;
-}
-
 void StopBox::showEvent(QShowEvent* event) {
   // The window exists now and is not yet on the screen: an empty title must not reach the
   // desktop as the toolkit's stand-in, the program file's name.
   if (windowTitle().isEmpty()) platform::showWithoutCaption(winId());
-  corrections_ = 0;
-  QMessageBox::showEvent(event);  // sizes the box for its message and places it
-  fitIntoScreen();
+  QMessageBox::showEvent(event);
 }
 
 void StopBox::keyPressEvent(QKeyEvent* event) {
-  if (event->matches(QKeySequence::Copy)) {
-    QGuiApplication::clipboard()->setText(copyText());
-    event->accept();
-    return;
-  }
-  QMessageBox::keyPressEvent(event);
+  QStringList buttonTexts;
+  for (const QAbstractButton* button : buttons()) buttonTexts << button->text();
+  if (!copyRequested(event, copiedBoxText(windowTitle(), text(), buttonTexts)))
+    QMessageBox::keyPressEvent(event);
 }
 
-void StopBox::fitIntoScreen() {
+ScrollingStopBox::ScrollingStopBox(const QString& caption, const QString& text,
+                                   const StopBoxFit& fit, QWidget* owner)
+    : QDialog(owner, Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      text_(text) {
+  setWindowTitle(caption);
+  setWindowModality(Qt::ApplicationModal);
+
+  auto* icon = new QLabel(this);
+  const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+  icon->setPixmap(style()
+                      ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+                      .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
+  icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  icon_ = icon;
+
+  textArea_ = new QPlainTextEdit(this);
+  textArea_->setReadOnly(true);
+  textArea_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Lines break at blanks, and a run too long for a line anywhere. The toolkit seeks a blank
+  // to the end of a run for every line it breaks inside the run, which grows with the square of
+  // the run's length (seconds for 10,000 letters); a message with a run longer than a few lines
+  // is broken anywhere instead, at the cost of words broken at the line's end.
+  textArea_->setWordWrapMode(longestRun(text) > longestRunBrokenAtBlanks
+                                 ? QTextOption::WrapAnywhere
+                                 : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  textArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A message longer than a screenful scrolls for certain: the scroll bar stands from the
+  // start, so that its coming does not narrow the lines and lay the text out again.
+  if (fit.overflowsScreen) textArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // It looks like the toolkit's box's message: no frame, the box's own background.
+  textArea_->setFrameShape(QFrame::NoFrame);
+  textArea_->viewport()->setAutoFillBackground(false);
+  textArea_->setFont(fit.font);
+
+  auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
+  ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok_->setDefault(true);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+
+  auto* message = new QHBoxLayout;
+  message->addWidget(icon, 0, Qt::AlignTop);
+  message->addWidget(textArea_, 1);
+  auto* box = new QVBoxLayout(this);
+  box->addLayout(message);
+  box->addWidget(buttons);
+
+  // The width is fixed before the text goes in, so that the text is laid out once, at its
+  // width; the text follows when the box is shown (showEvent).
+  const QMargins margins = box->contentsMargins();
+  const int textWidth = fit.boxWidth - margins.left() - margins.right() -
+                        icon->sizeHint().width() - std::max(0, message->spacing());
+  textArea_->setFixedWidth(std::max(textWidth, 4 * textArea_->fontMetrics().averageCharWidth()));
+  setFixedWidth(std::max(fit.boxWidth, box->minimumSize().width()));
+  // "OK" keeps the focus: Return closes the box, Ctrl+C copies the whole message.
+  ok_->setFocus();
+}
+
+bool ScrollingStopBox::event(QEvent* event) {
+  const bool handled = QDialog::event(event);
+  // The desktop may still place a box that fills the screen's height after the box placed
+  // itself (a busy window manager has been seen to map it at the screen's corner, its title bar
+  // above the screen). The box looks again whenever it moves and once the desktop has made it
+  // the active window, by which time the desktop has framed it.
+  if ((event->type() == QEvent::Move || event->type() == QEvent::WindowActivate) && isVisible())
+    keepOnScreen();
+  return handled;
+}
+
+void ScrollingStopBox::showEvent(QShowEvent* event) {
+  if (windowTitle().isEmpty()) platform::showWithoutCaption(winId());
+  corrections_ = 0;
+  QDialog::showEvent(event);
+  // The text area has its width now, and the box is not yet on the screen.
+  if (textArea_->document()->isEmpty() && !text_.isEmpty()) textArea_->setPlainText(text_);
+  fitIntoScreen();
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
+}
+
+void ScrollingStopBox::keyPressEvent(QKeyEvent* event) {
+  if (!copyRequested(event, copiedBoxText(windowTitle(), text_, {ok_->text()})))
+    QDialog::keyPressEvent(event);
+}
+
+int ScrollingStopBox::heightOfMessage(int most) const {
+  // Block by block, as far as the room goes: the text area lays out what is measured here, at
+  // its own width, and keeps it for showing.
+  const QTextDocument& document = *textArea_->document();
+  const QAbstractTextDocumentLayout& layout = *document.documentLayout();
+  qreal height = 2 * document.documentMargin() + 2 * textArea_->frameWidth();
+  for (QTextBlock block = document.begin(); block.isValid() && height <= most;
+       block = block.next())
+    height += layout.blockBoundingRect(block).height();
+  return static_cast<int>(std::ceil(height));
+}
+
+int ScrollingStopBox::boxHeight(int textHeight) const {
+  const QMargins margins = layout()->contentsMargins();
+  const QLayoutItem& buttons = *layout()->itemAt(1);
+  return margins.top() + std::max(icon_->sizeHint().height(), textHeight) +
+         std::max(0, layout()->spacing()) + buttons.sizeHint().height() + margins.bottom();
+}
+
+void ScrollingStopBox::fitIntoScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
-  const QSize room = area.marginsRemoved(frameRoom()).size();
+  const int room = area.marginsRemoved(frameRoom()).height();
   const QSize before = size();
-  if (scrolledText_ == nullptr) {
-    if (width() <= room.width() && height() <= room.height()) return;
-    showMessageScrolled();
-    if (scrolledText_ == nullptr) return;
-  }
-  // The box without its text: margins, icon and the button row.
-  scrolledText_->setFixedSize(0, 0);
-  layout()->activate();
-  const QSize bare = layout()->totalMinimumSize();
-  const int boxWidth = std::min(scrolledWidth_, room.width());
-  const int textWidth = boxWidth - bare.width();
-
   // The text area grows with the message up to the room the screen has, and scrolls beyond.
-  int textHeight = std::min(heightOfMessage(textWidth), room.height());
-  scrolledText_->setFixedSize(textWidth, textHeight);
-  layout()->activate();
-  int boxHeight = layout()->totalMinimumSize().height();
-  if (boxHeight > room.height()) {
-    textHeight -= boxHeight - room.height();
-    scrolledText_->setFixedHeight(textHeight);
-    boxHeight = room.height();
-  }
-  setFixedSize(boxWidth, boxHeight);
-  // Sized for good: the layout requests this caused would only size the box for its label.
-  QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+  const int mostText = std::max(0, room - boxHeight(0));
+  const int textHeight = std::min(heightOfMessage(mostText), mostText);
+  textArea_->setFixedHeight(textHeight);
+  setFixedHeight(std::min(boxHeight(textHeight), room));
   if (size() != before || !area.contains(geometry().marginsAdded(frameRoom()))) placeWithin(area);
 }
 
-void StopBox::keepOnScreen() {
+void ScrollingStopBox::keepOnScreen() {
   // A few times at most, so that the box never fights a desktop that insists, nor a user who
   // drags it partly off the screen.
   constexpr int mostCorrections = 3;
@@ -122,7 +207,7 @@ void StopBox::keepOnScreen() {
   if (geometry() != before) ++corrections_;
 }
 
-QMargins StopBox::frameRoom() const {
+QMargins ScrollingStopBox::frameRoom() const {
   // The room the toolkit leaves for a frame when it places a dialog, or the frame the desktop
   // drew where that is larger. Until the desktop has framed the box, the toolkit knows no frame.
   const QRect frame = frameGeometry();
@@ -133,7 +218,7 @@ QMargins StopBox::frameRoom() const {
                   std::max(frameSide, frame.bottom() - client.bottom()));
 }
 
-void StopBox::placeWithin(const QRect& area) {
+void ScrollingStopBox::placeWithin(const QRect& area) {
   // Centred on the window it reports for, as the toolkit places a dialog, with room for the
   // frame on every side. The client area is placed, not the frame: the desktop may not have
   // drawn the frame yet.
@@ -145,42 +230,6 @@ void StopBox::placeWithin(const QRect& area) {
       std::clamp(client.left(), within.left(), within.left() + within.width() - width());
   const int top = std::clamp(client.top(), within.top(), within.top() + within.height() - height());
   setGeometry(left, top, width(), height());
-}
-
-int StopBox::heightOfMessage(int width) const {
-  // Laid out apart from the text area, which lays a long text out bit by bit while it is shown.
-  QTextDocument document;
-  document.setDefaultFont(scrolledText_->font());
-  document.setDocumentMargin(scrolledText_->document()->documentMargin());
-  document.setDefaultTextOption(scrolledText_->document()->defaultTextOption());
-  document.setPlainText(text());
-  const int frame = 2 * scrolledText_->frameWidth();
-  document.setTextWidth(width - frame);
-  return static_cast<int>(std::ceil(document.size().height())) + frame;
-}
-
-void StopBox::showMessageScrolled() {
-  auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  if (label == nullptr) return;
-  // As wide as the toolkit made the box for the message, where the screen allows.
-  scrolledWidth_ = width();
-  scrolledText_ = new QTextEdit(this);
-  scrolledText_->setPlainText(text());
-  scrolledText_->setReadOnly(true);
-  scrolledText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  // Lines break wherever the text allows, and a run too long for a line anywhere.
-  scrolledText_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  // It stands where the label stood and looks like it: no frame, the box's own background.
-  scrolledText_->setFrameShape(QFrame::NoFrame);
-  scrolledText_->viewport()->setAutoFillBackground(false);
-  scrolledText_->setFont(label->font());
-  // The layout hands the label's item back to its caller.
-  delete layout()->replaceWidget(label, scrolledText_);
-  label->hide();
-  // Now, not when the layout would show it later: the box is sized with it right away.
-  scrolledText_->show();
-  // "OK" keeps the focus: Return closes the box, Ctrl+C copies the whole message.
-  if (QAbstractButton* ok = button(QMessageBox::Ok)) ok->setFocus();
 }
 
 }  // namespace app

@@ -1,8 +1,9 @@
 #pragma once
-// Watches for modal message boxes while a test runs code that may open one: every box that
+// Watches for modal message boxes (the toolkit's, or the program's own for long messages) while a test runs code that may open one: every box that
 // opens is recorded (Ctrl+C pressed on it, as a user copies a box's text) and closed with its
 // first button, so a test never blocks on a box.
 #include <QMessageBox>
+#include <QWidget>
 #include <QRect>
 #include <QStringList>
 #include <QTimer>
@@ -24,8 +25,8 @@ struct SeenBox {
   QRect okButton;  // the first button, in screen coordinates
   bool okVisible;
   QString shownText;  // what the box shows of its message, as its label or text area holds it
-  bool clipped;       // the label is smaller than its text needs
-  bool scrolls;       // the message is shown in a text area that scrolls
+  bool clipped;       // a line of the message is cut at an edge of its label or text area
+  bool scrolls;       // the message is shown in the program's own box, in a text area
   QString copied;     // what Ctrl+C put on the clipboard
 };
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <string>
+#include <vector>
 
 #include "app/error_report.h"
 #include "app/stop_box.h"
@@ -42,6 +43,10 @@ const FieldCase fieldCases[] = {
     {"JoinedBySlashes", repeated("abcdef/", 2'836), false},
     {"HugeUnbroken", std::string(100'000, '7'), false},
     {"UnbrokenWiderThanTheScreen", std::string(300, '7'), false},
+    // Letters, in a message with blanks: the toolkit's box breaks only at the blanks.
+    {"UnbrokenLetters", repeated("abcdefghijklmnopqrstuvwxyz", 300), false},
+    {"ManyUnbrokenRuns", repeated(std::string(150, 'x') + " ", 1'000), false},
+    {"MillionUnbroken", std::string(1'000'000, 'w'), false},
 };
 
 TEST(ErrorBox, EveryMessageFitsTheScreenAndIsReadableWhole) {
@@ -71,6 +76,36 @@ TEST(ErrorBox, EveryMessageFitsTheScreenAndIsReadableWhole) {
   }
 }
 
+// Around the lengths where the toolkit's box stops fitting: whichever box shows the message, it
+// shows every line whole on the screen. A run of letters grows within one message; a text with
+// blanks grows towards the screen's height.
+TEST(ErrorBox, WhicheverBoxShowsAMessageShowsItWhole) {
+  shelltest::testApplication();
+  std::vector<std::string> fieldTexts;
+  for (std::size_t run = 10; run <= 200; run += 5)
+    fieldTexts.push_back(repeated("abcdefghijklmnopqrstuvwxyz", run));
+  for (std::size_t length = 200; length <= 8'000; length += 200)
+    fieldTexts.push_back(repeated("abc defgh ij ", length));
+  int toolkitBoxes = 0;
+  int ownBoxes = 0;
+  for (const std::string& fieldText : fieldTexts) {
+    SCOPED_TRACE(fieldText.size());
+    BoxProbe probe;
+    app::runReportingErrors(QStringLiteral("Quozmar"),
+                            [&] { throw numbers::ConversionError(fieldText); });
+    ASSERT_EQ(probe.boxes().size(), 1u);
+    const SeenBox& box = probe.boxes().front();
+    EXPECT_EQ(box.shownText, box.text);
+    EXPECT_FALSE(box.clipped);
+    EXPECT_TRUE(box.screen.contains(box.frame));
+    EXPECT_TRUE(box.okVisible);
+    ++(box.scrolls ? ownBoxes : toolkitBoxes);
+  }
+  // The sweep crosses the boundary on both counts.
+  EXPECT_GT(toolkitBoxes, 10);
+  EXPECT_GT(ownBoxes, 10);
+}
+
 // Scrolling is only for what does not fit: the message of every day keeps the toolkit's box.
 TEST(ErrorBox, EverydayMessagesKeepTheToolkitsBox) {
   shelltest::testApplication();
@@ -89,8 +124,11 @@ TEST(ErrorBox, EverydayMessagesKeepTheToolkitsBox) {
 // wins after a few rounds, so the box never fights it for good.
 TEST(ErrorBox, ALongBoxTheDesktopPutsOffTheScreenMovesBack) {
   shelltest::testApplication();
-  app::StopBox box(QStringLiteral("Quozmar"), QString::fromStdString(repeated("abc def ", 6'400)),
-                   nullptr);
+  const QString text = QString::fromStdString(repeated("abc def ", 6'400));
+  const app::StopBoxFit fit = app::reckonStopBox(QStringLiteral("Quozmar"), text,
+                                                 *QGuiApplication::primaryScreen());
+  ASSERT_FALSE(fit.fits);
+  app::ScrollingStopBox box(QStringLiteral("Quozmar"), text, fit, nullptr);
   box.setWindowModality(Qt::NonModal);
   box.show();
   QApplication::processEvents();

@@ -16,6 +16,7 @@ import time
 
 from quozmar_desktop import ErrorBox, MainWindow, VirtualDesktop, check, run, wait_until
 from quozmar_desktop.form_replay import Replay
+from quozmar_desktop.window import dark
 
 # The fields a computed fill plan fills, and the lines beside them that give the litres.
 PLAN_FIELDS = ("Edit7", "Edit9", "Edit8", "Edit12", "Edit14", "Edit13")
@@ -168,7 +169,7 @@ def title_from_the_file_name(launcher):
             window.click("Button2")
             box = ErrorBox(window)
             for property in ("_NET_WM_NAME", "WM_NAME"):
-                value = desktop.property(box.id, property).partition("=")[2].strip()
+                value = desktop.property(box.id, property).partition(" = ")[2]
                 check(value == (f'"{title}"' if title else ""),
                       f"{name}: the box's {property} is {value}, expected {title!r}")
             box.answer()
@@ -223,6 +224,45 @@ def long_message_box_stays_on_the_screen(launcher, title_font_size=None):
         running.expect_exit(0, "Alt+F4")
 
 
+def text_lines(image, threshold=3):
+    """The lines of dark text in `image`: runs of pixel rows with text in them."""
+    lines, in_line = 0, False
+    for y in range(image.height):
+        row = image.crop(0, y, image.width, 1)
+        dark_row = row.count(dark) >= threshold
+        lines += dark_row and not in_line
+        in_line = dark_row
+    return lines
+
+
+def unbroken_message_box(launcher):
+    """A field text without blanks, 300 letters and 100,000 characters, pasted into Edit1: the
+    box reporting it lies on the screen, frame and all, breaks the run into lines rather than
+    cutting it at its edge (the 300 letters are wider than the widest box), holds the whole
+    message, and closes with "OK"."""
+    with VirtualDesktop(1280, 1024) as desktop:
+        running = launcher.start(desktop, separator=",", file_name=default_name(launcher))
+        window = MainWindow(running)
+        for text in ("abcdefghijklmnopqrstuvwxyz" * 12)[:300], "0123456789" * 10_000:
+            window.paste_text("Edit1", text)
+            window.click("Button2")
+            box = ErrorBox(window, timeout=90)
+            message = f"'{text}' ist kein gültiger Gleitkommawert."
+            parts = box.parts()
+            check(parts == ["Quozmar", message, "OK"],
+                  f"the box holds {len(parts[1]) if len(parts) > 1 else 0} characters of "
+                  f"{len(message)}: {[part[:80] for part in parts]}")
+            x, y, width, height = desktop.frame(box.id)
+            check(x >= 0 and y >= 0 and x + width <= 1280 and y + height <= 1024,
+                  f"the box with its frame at {desktop.frame(box.id)} leaves the screen")
+            lines = text_lines(desktop.screenshot().crop(*desktop.geometry(box.id)))
+            check(lines >= 4, f"the box shows {lines} lines of text: the run is cut")
+            box.answer()
+            window.wait_active()
+        window.close()
+        running.expect_exit(0, "Alt+F4")
+
+
 def long_message_box_under_a_tall_title_bar(launcher):
     """The same on a desktop whose title bars are taller than the room a toolkit leaves for one
     when it places a dialog (40 pixels): the box makes room for the frame it is given."""
@@ -250,7 +290,7 @@ def unusable_display(launcher):
 SCENARIOS = [starts_and_closes, fill_plan_of_the_initial_contents, the_separator,
              error_box_then_go_on, title_from_the_file_name, session_end,
              long_message_box_stays_on_the_screen, long_message_box_under_a_tall_title_bar,
-             unusable_display]
+             unbroken_message_box, unusable_display]
 
 if __name__ == "__main__":
     run(SCENARIOS, __doc__)

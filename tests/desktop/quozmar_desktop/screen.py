@@ -163,8 +163,11 @@ class VirtualDesktop:
         return process
 
     def tool(self, *args):
+        """What the tool writes, without the line end after its last line: a window's name is
+        read whole, blanks included."""
         result = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=20)
-        return result.stdout.strip() if result.returncode == 0 else ""
+        out = result.stdout if result.returncode == 0 else ""
+        return out[:-1] if out.endswith("\n") else out
 
     def xprop(self, *args):
         return self.tool("xprop", *args)

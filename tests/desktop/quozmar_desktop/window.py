@@ -115,6 +115,29 @@ class MainWindow:
         self.desktop.key("alt+F4")
 
 
+# The Windows message box's copy format: caption, message and buttons between ruled lines, each
+# button's caption followed by three blanks ("OK   ").
+RULE = "---------------------------\n"
+BUTTON_END = "   "
+
+
+def box_copy_parts(copied):
+    """[caption, message, button, ...] from a box's copy, read exactly: the rules and the
+    blanks after each button belong to the format, every other character to a part. Raises
+    AssertionError on a copy not in the format. (Windows' clipboard may carry the line ends as
+    CR LF.)"""
+    if "\r\n" in copied:
+        check(copied.count("\n") == copied.count("\r\n"), f"mixed line ends in {copied!r}")
+        copied = copied.replace("\r\n", "\n")
+    check(copied.startswith(RULE) and copied.endswith("\n" + RULE),
+          f"not a message box's copy: {copied!r}")
+    caption, ruled, rest = copied[len(RULE):-len(RULE)].partition("\n" + RULE)
+    message, ruled_too, buttons = rest.rpartition("\n" + RULE)
+    check(ruled and ruled_too and buttons.endswith(BUTTON_END + "\n"),
+          f"not a message box's copy: {copied!r}")
+    return [caption, message, *buttons[:-len(BUTTON_END + "\n")].split(BUTTON_END)]
+
+
 class ErrorBox:
     """The box a failed command opens in front of the main window: the window the desktop
     makes active in its place. (Not Wine's hidden application window, which carries the title
@@ -134,11 +157,9 @@ class ErrorBox:
         return self.desktop.xdotool("getwindowname", str(self.id))
 
     def parts(self):
-        """Caption, message and buttons, as the box copies them with Ctrl+C (between the
-        Windows message box's ruled lines)."""
+        """Caption, message and buttons, as the box copies them with Ctrl+C, each whole."""
         self.desktop.activate(self.id)
-        copied = self.desktop.copied()
-        return [line.strip() for line in copied.splitlines() if line.strip().strip("-")]
+        return box_copy_parts(self.desktop.copied())
 
     def is_open(self):
         return self.desktop.window_width(self.id) > 0
