@@ -17,19 +17,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "form/stop_box_text.h"
 #include "platform/desktop.h"
 
 namespace app {
 
 QString copiedBoxText(const QString& caption, const QString& text, const QStringList& buttons) {
-  const QString rule = QStringLiteral("---------------------------\n");
-  QString copied = rule + caption + u'\n' + rule + text + u'\n' + rule;
-  for (const QString& button : buttons) copied += button + QStringLiteral("   ");
-  return copied + u'\n' + rule;
+  std::vector<std::string> captions;
+  for (const QString& button : buttons) captions.push_back(button.toStdString());
+  return QString::fromStdString(
+      form::stopBoxCopyText(caption.toStdString(), text.toStdString(), captions));
 }
 
 namespace {
+
+// The one button's caption, set by us in both boxes: a platform theme may label a standard
+// button differently.
+QString buttonCaption() {
+  return QString::fromUtf8(form::stopBoxButton.data(),
+                           static_cast<qsizetype>(form::stopBoxButton.size()));
+}
 
 bool copyRequested(QKeyEvent* event, const QString& copied) {
   if (!event->matches(QKeySequence::Copy)) return false;
@@ -59,8 +69,7 @@ StopBox::StopBox(const QString& caption, const QString& text, QWidget* owner)
   setTextFormat(Qt::PlainText);
   setText(text);
   setWindowModality(Qt::ApplicationModal);
-  // Set the caption ourselves: a platform theme may label the standard button differently.
-  addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  addButton(QMessageBox::Ok)->setText(buttonCaption());
 }
 
 void StopBox::showEvent(QShowEvent* event) {
@@ -113,7 +122,7 @@ ScrollingStopBox::ScrollingStopBox(const QString& caption, const QString& text,
   textArea_->setFont(fit.font);
 
   auto* buttons = new QDialogButtonBox(Qt::Horizontal, this);
-  ok_ = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok_ = buttons->addButton(buttonCaption(), QDialogButtonBox::AcceptRole);
   ok_->setDefault(true);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
