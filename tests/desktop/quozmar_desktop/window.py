@@ -104,9 +104,22 @@ class MainWindow:
     def shows_red(self, control):
         return self.pixels(control, 0, red) > 0
 
+    def is_active(self):
+        """The window takes input: it is the active one, no box in front of it."""
+        return self.desktop.active_window() == self.id
+
     def wait_active(self):
-        wait_until(lambda: self.desktop.active_window() == self.id, 20,
-                   "the main window to be active")
+        wait_until(self.is_active, 20, "the main window to be active")
+
+    def error_box(self, timeout=30):
+        return ErrorBox(self, timeout)
+
+    def key(self, *keys):
+        """Presses keys in the window, as the keyboard would ("Tab", "shift+Tab", "space")."""
+        self.desktop.key(*keys)
+
+    def type(self, text):
+        self.desktop.type(text)
 
     def close(self):
         """Alt+F4 once the window is active again: pressed while a box that has just been
@@ -142,6 +155,20 @@ class ErrorBox:
 
     def is_open(self):
         return self.desktop.window_width(self.id) > 0
+
+    def is_modal(self):
+        """Whether the desktop knows the box as modal; None where the system tells it nothing
+        (Wine: Windows disables the owner instead)."""
+        if self.main.running.launcher.system != "linux":
+            return None
+        return "_NET_WM_STATE_MODAL" in self.desktop.net_wm_state(self.id)
+
+    def belongs_to_main(self):
+        return f"{self.main.id:#x}" in self.desktop.property(self.id, "WM_TRANSIENT_FOR")
+
+    def frame(self):
+        """The box with its frame on the screen: x, y, width, height."""
+        return self.desktop.frame(self.id)
 
     def answer(self):
         """"OK" with Return; the main window is active again."""
