@@ -16,6 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
 from quozmar_desktop import check, form_replay, run, wait_until  # noqa: E402
+from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES  # noqa: E402
 from quozmar_desktop.form_replay import Replay  # noqa: E402
 
 # The phone of the narrow layout, in CSS pixels.
@@ -184,7 +185,31 @@ def stays_on_its_origin(launcher):
               "an inline script ran: no Content-Security-Policy in force")
 
 
-SCENARIOS = [narrow_layout, offline, installable, stays_on_its_origin]
+def accessible_names(launcher):
+    """Every field, list, button, radio button and the check box is named in the browser's
+    accessibility tree by the name it has on the desktop (the screen reader's test reads the
+    same names from the window through AT-SPI)."""
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",")
+        running.main_window()
+        cdp = running.browser.cdp
+        document = cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        faults = []
+        for control, expected in {**FIELD_NAMES, **BUTTON_NAMES}.items():
+            node = cdp("DOM.querySelector", {"nodeId": document, "selector": f"#{control}"})
+            if not node["nodeId"]:
+                faults.append(f"{control} is missing")
+                continue
+            tree = cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"],
+                                                          "fetchRelatives": False})
+            name = next((n.get("name", {}).get("value") for n in tree["nodes"]
+                         if not n.get("ignored")), None)
+            if name != expected:
+                faults.append(f"{control} is named {name!r}, on the desktop {expected!r}")
+        check(not faults, "; ".join(faults))
+
+
+SCENARIOS = [narrow_layout, offline, installable, stays_on_its_origin, accessible_names]
 
 if __name__ == "__main__":
     run(SCENARIOS, __doc__)
