@@ -18,7 +18,7 @@ import time
 
 from .checks import Skip, check
 from .screen import wait_until
-from .window import red
+from .window import ReadsTexts, red
 
 # What lets chromium start on a closed network in a container: no sandbox (no user namespaces),
 # no GPU, and none of its own calls home, which would wait for a network there is not.
@@ -303,7 +303,7 @@ class BrowserRunning:
         return ""
 
 
-class Page:
+class Page(ReadsTexts):
     """The page, once ready: every control an element whose id is its name."""
 
     def __init__(self, running, timeout=60):
@@ -372,14 +372,6 @@ class Page:
     def focused(self):
         """The id of the control with the keyboard focus."""
         return self.script("return document.activeElement && document.activeElement.id")
-
-    def wait_for_text(self, control, expected, timeout=10):
-        try:
-            wait_until(lambda: self.text_of(control) == expected, timeout,
-                       f"{control} to read {expected!r}")
-        except TimeoutError:
-            raise AssertionError(f"{control} reads {self.text_of(control)!r}, "
-                                 f"expected {expected!r}") from None
 
     def shows_text(self, control):
         return self.text_of(control) != "" and self.element(control).is_displayed()

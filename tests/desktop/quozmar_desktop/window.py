@@ -26,7 +26,19 @@ def rect(control):
     return form_replay.rect(control, LABEL_PROBES.get(control))
 
 
-class MainWindow:
+class ReadsTexts:
+    """What a window whose controls' texts can be read (`text_of`) offers on top."""
+
+    def wait_for_text(self, control, expected, timeout=10):
+        try:
+            wait_until(lambda: self.text_of(control) == expected, timeout,
+                       f"{control} to read {expected!r}")
+        except TimeoutError:
+            raise AssertionError(f"{control} reads {self.text_of(control)!r}, "
+                                 f"expected {expected!r}") from None
+
+
+class MainWindow(ReadsTexts):
     """The running program's main window "QUOZMAR", active, maximized and settled, with all of
     its content in sight."""
 
@@ -84,14 +96,6 @@ class MainWindow:
         """A field's text, read as a person would: select it all and copy it."""
         self.click(control)
         return self.desktop.copied(("ctrl+a", "ctrl+c"))
-
-    def wait_for_text(self, control, expected, timeout=10):
-        try:
-            wait_until(lambda: self.text_of(control) == expected, timeout,
-                       f"{control} to read {expected!r}")
-        except TimeoutError:
-            raise AssertionError(f"{control} reads {self.text_of(control)!r}, "
-                                 f"expected {expected!r}") from None
 
     def pixels(self, control, inset, predicate):
         return self.desktop.screenshot().crop(*self.screen_rect(control, inset)).count(predicate)
