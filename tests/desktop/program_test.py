@@ -7,8 +7,8 @@ behaviour written once, run on Linux and, with --wine, on Windows under Wine.
     program_test.py --browser SCENARIO SERVE_WEB
 
 SCENARIO is one of the functions in SCENARIOS below; with --browser the page is opened in
-headless chromium from the site SERVE_WEB serves (the scenarios in BROWSER_SCENARIOS). Exit code 0: passed; 77: skipped (a tool
-is missing); anything else: failed. The texts the window must show are the form model's for the
+headless chromium from the site SERVE_WEB serves (tests/web/run names the scenarios a page
+shares). Exit code 0: passed; 77: skipped (a tool is missing); anything else: failed. The texts the window must show are the form model's for the
 same steps (form-replay), so the window and the model agree to the character.
 """
 
@@ -32,6 +32,8 @@ def expect_contents(window, replay, what):
     for control in PLAN_FIELDS:
         window.wait_for_text(control, expected["texts"][control])
     for control in LITRE_LINES:
+        if window.reads_labels:
+            window.wait_for_text(control, expected["texts"][control])
         shown, written = window.shows_text(control), expected["texts"][control] != ""
         check(shown == written, f"{what}: {control} shows {'a' if shown else 'no'} text, "
                                 f"the model {expected['texts'][control]!r}")
@@ -170,6 +172,8 @@ def expect_shown(window, replay, what):
     for control in INPUT_FIELDS + PLAN_FIELDS:
         window.wait_for_text(control, expected["texts"][control])
     for control in LITRE_LINES + MESSAGE_LINES:
+        if window.reads_labels:
+            window.wait_for_text(control, expected["texts"][control])
         # The error line is written in red, which is not dark.
         shown = window.shows_text(control) or window.shows_red(control)
         written = expected["texts"][control] != ""

@@ -306,6 +306,9 @@ class BrowserRunning:
 class Page(ReadsTexts):
     """The page, once ready: every control an element whose id is its name."""
 
+    # A label's whole text is the element's.
+    reads_labels = True
+
     def __init__(self, running, timeout=60):
         self.running, self.desktop, self.driver = running, running.desktop, running.driver
         wait_until(lambda: self.script("return document.documentElement.dataset.ready") ==

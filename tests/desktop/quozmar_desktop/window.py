@@ -42,6 +42,9 @@ class MainWindow(ReadsTexts):
     """The running program's main window "QUOZMAR", active, maximized and settled, with all of
     its content in sight."""
 
+    # A label's text cannot be copied: only whether it shows any is seen (shows_text).
+    reads_labels = False
+
     def __init__(self, running, timeout=90):
         self.running, self.desktop = running, running.desktop
         desktop, pid = self.desktop, running.launcher.windows_pid(running)
