@@ -303,6 +303,10 @@ class BrowserRunning:
         return ""
 
 
+# A control's text, in the page: a field's or list's value, any other element's whole text.
+TEXT_OF = "const textOf = e => e.tagName === 'INPUT' ? e.value : e.textContent;"
+
+
 class Page(ReadsTexts):
     """The page, once ready: every control an element whose id is its name."""
 
@@ -365,9 +369,8 @@ class Page(ReadsTexts):
 
     def text_of(self, control):
         """The control's text: a field's or list's value, a label's whole text."""
-        return self.script("const e = arguments[0];"
-                           "return e.tagName === 'INPUT' ? e.value : e.textContent;",
-                           self.element(control))
+        return self.script(TEXT_OF + "return textOf(document.getElementById(arguments[0]));",
+                           control)
 
     def checked(self, control):
         return self.element(control).get_property("checked")
@@ -377,13 +380,16 @@ class Page(ReadsTexts):
         return self.script("return document.activeElement && document.activeElement.id")
 
     def shows_text(self, control):
-        return self.text_of(control) != "" and self.element(control).is_displayed()
+        """Whether anything is written in the control where it can be seen."""
+        return self.script(TEXT_OF + "const e = document.getElementById(arguments[0]);"
+                           "return textOf(e) !== '' && e.getClientRects().length > 0"
+                           "       && getComputedStyle(e).visibility === 'visible';", control)
 
     def shows_red(self, control):
         if not self.shows_text(control):
             return False
-        colour = self.script("return getComputedStyle(arguments[0]).color",
-                             self.element(control))
+        colour = self.script("return getComputedStyle(document.getElementById(arguments[0]))"
+                             ".color", control)
         return red(*(int(float(v)) for v in re.findall(r"[\d.]+", colour)[:3]))
 
     def is_active(self):
