@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "form/stop_box_text.h"
 #include "platform/desktop.h"
 
 namespace app {
@@ -34,14 +37,16 @@ StopBox::StopBox(const QString& caption, const QString& text, QWidget* owner)
   setText(text);
   setWindowModality(Qt::ApplicationModal);
   // Set the caption ourselves: a platform theme may label the standard button differently.
-  addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+  addButton(QMessageBox::Ok)
+      ->setText(QString::fromUtf8(form::stopBoxButton.data(),
+                                  static_cast<qsizetype>(form::stopBoxButton.size())));
 }
 
 QString StopBox::copyText() const {
-  const QString rule = QStringLiteral("---------------------------\n");
-  QString copied = rule + windowTitle() + u'\n' + rule + text() + u'\n' + rule;
-  for (const QAbstractButton* button : buttons()) copied += button->text() + QStringLiteral("   ");
-  return copied + u'\n' + rule;
+  std::vector<std::string> captions;
+  for (const QAbstractButton* button : buttons()) captions.push_back(button->text().toStdString());
+  return QString::fromStdString(
+      form::stopBoxCopyText(windowTitle().toStdString(), text().toStdString(), captions));
 }
 
 bool StopBox::event(QEvent* event) {

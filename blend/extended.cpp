@@ -282,8 +282,8 @@ std::partial_ordering Extended::compare(Extended x, Extended y) {
   // The magnitudes: zero < finite < infinity, finite ones by exponent, then significand.
   const auto rank = [](const Operand& op) { return static_cast<int>(op.kind); };
   std::partial_ordering magnitude = rank(a) <=> rank(b);
-  if (magnitude == 0 && a.kind == Kind::finite)
-    magnitude = std::pair{a.exponent, a.significand} <=> std::pair{b.exponent, b.significand};
+  if (magnitude == 0 && a.kind == Kind::finite) magnitude = a.exponent <=> b.exponent;
+  if (magnitude == 0 && a.kind == Kind::finite) magnitude = a.significand <=> b.significand;
   return a.negative ? 0 <=> magnitude : magnitude;
 }
 

@@ -127,7 +127,7 @@ constexpr bool everyControlOnce() {
     const bool windowed = layout.kind != ControlKind::Label && layout.kind != ControlKind::Bevel;
     if (layout.tab.has_value() != windowed) return false;
   }
-  return std::ranges::all_of(seen, [](int times) { return times == 1; });
+  return std::all_of(seen.begin(), seen.end(), [](int times) { return times == 1; });
 }
 static_assert(everyControlOnce());
 
@@ -145,7 +145,10 @@ std::span<const ControlLayout> windowControls() {
 }
 
 const ControlLayout& windowControl(Control control) {
-  const auto found = std::ranges::find(controls, control, &ControlLayout::control);
+  const auto found = std::find_if(controls.begin(), controls.end(),
+                                  [control](const ControlLayout& layout) {
+                                    return layout.control == control;
+                                  });
   if (found == controls.end())
     throw std::logic_error("no layout for " + std::string(controlName(control)));
   return *found;

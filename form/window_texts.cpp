@@ -54,7 +54,9 @@ std::span<const Caption> activationCaptions() {
 }
 
 std::optional<std::string_view> activationCaption(Control control) {
-  const auto found = std::ranges::find(captions, control, &Caption::control);
+  const auto found =
+      std::find_if(captions.begin(), captions.end(),
+                   [control](const Caption& caption) { return caption.control == control; });
   if (found == captions.end()) return std::nullopt;
   return found->text;
 }

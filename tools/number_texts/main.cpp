@@ -54,6 +54,10 @@ void startFromDefaultEnvironment() {
 
 std::string floatingPointState() {
   std::string state = std::fegetround() == FE_TONEAREST ? "nearest" : "directed";
+  // WebAssembly has no exception flags, and its C library defines none of the macros: there no
+  // flag can be pending, and the state is the rounding mode alone, as it must be everywhere.
+#if defined(FE_INVALID) && defined(FE_DIVBYZERO) && defined(FE_OVERFLOW) && \
+    defined(FE_UNDERFLOW) && defined(FE_INEXACT)
   const struct {
     int flag;
     const char* name;
@@ -64,6 +68,7 @@ std::string floatingPointState() {
                {FE_INEXACT, "inexact"}};
   for (const auto& f : flags)
     if (std::fetestexcept(f.flag)) state += std::string(" ") + f.name;
+#endif
   return state;
 }
 

@@ -1,0 +1,241 @@
+// The page's entry into the form model: one live model per page, the events a person makes on
+// it, and what the page needs to build the window (layout, fonts, captions, list items).
+//
+// Every error a command raises is caught here, as the desktop's command runner catches it, and
+// reaches the page as the error box's text; no C++ exception crosses into JavaScript.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <cctype>
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "form/command_runner.h"
+#include "form/compute_command.h"
+#include "form/error_box_text.h"
+#include "form/form_model.h"
+#include "form/mode_handlers.h"
+#include "form/stop_box_text.h"
+#include "form/window_layout.h"
+#include "form/window_texts.h"
+#include "numbers/decimal_separator.h"
+
+namespace {
+
+using emscripten::val;
+using form::Control;
+using form::ControlKind;
+
+// The program file whose application title the page takes: the Windows program's, the name
+// under which the program is known on the desktops most people have.
+constexpr std::string_view programFile = "QUOZMAR.exe";
+
+Control controlNamed(const std::string& name) {
+  const auto control = form::controlByName(name);
+  if (!control) throw std::invalid_argument("no control " + name);
+  return *control;
+}
+
+Control dataControlNamed(const std::string& name) {
+  const Control control = controlNamed(name);
+  if (!form::holdsData(control)) throw std::invalid_argument(name + " holds no data");
+  return control;
+}
+
+std::string_view kindName(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::EditField:
+      return "edit";
+    case ControlKind::DropDownList:
+      return "list";
+    case ControlKind::Label:
+      return "label";
+    case ControlKind::RadioButton:
+      return "radio";
+    case ControlKind::CheckBox:
+      return "check";
+    case ControlKind::PushButton:
+      return "button";
+    case ControlKind::GroupFrame:
+      return "frame";
+    case ControlKind::Bevel:
+      return "bevel";
+  }
+  return "";
+}
+
+val orNull(std::optional<int> value) {
+  return value ? val(*value) : val::null();
+}
+
+val text(std::string_view text) {
+  return val(std::string(text));
+}
+
+// The page's application and the model behind it. A failing command leaves the model as the
+// desktop's would, and its message in `lastError_`.
+class Form {
+ public:
+  explicit Form(std::string separator) : model_(std::move(separator)) {
+    runner_ = [this](const std::function<void()>& command) {
+      try {
+        command();
+      } catch (const std::exception& error) {
+        lastError_ = form::errorBoxText(error.what());
+      } catch (...) {
+        lastError_ = form::errorBoxText("");
+      }
+    };
+  }
+
+  std::string text(const std::string& name) const {
+    const Control control = controlNamed(name);
+    if (form::holdsData(control)) return model_.text(control);
+    return std::string(form::activationCaption(control).value_or(""));
+  }
+  bool checked(const std::string& name) const { return model_.checked(dataControlNamed(name)); }
+  val items(const std::string& name) const {
+    val list = val::array();
+    for (const std::string& item : model_.items(dataControlNamed(name)))
+      list.call<void>("push", ::text(item));
+    return list;
+  }
+
+  // The user's actions. Each that runs a command returns the error box's text, or "" when the
+  // command ended normally.
+  void setText(const std::string& name, const std::string& text) {
+    model_.setText(dataControlNamed(name), text);
+  }
+  void setChecked(const std::string& name, bool checked) {
+    model_.setChecked(dataControlNamed(name), checked);
+  }
+  std::string select(const std::string& name) {
+    const Control control = dataControlNamed(name);
+    return run([this, control] { form::selectRadioButton(model_, control); });
+  }
+  std::string click(const std::string& name) {
+    if (controlNamed(name) != form::roles::computeButton)
+      throw std::invalid_argument(name + " runs no command");
+    return run([this] { form::Button2Click(model_); });
+  }
+  void setDecimalSeparator(const std::string& separator) { model_.setDecimalSeparator(separator); }
+  std::string decimalSeparator() const { return model_.decimalSeparator(); }
+
+  // `observer(name)` after every change of a control's text or checked state.
+  void setObserver(val observer) {
+    model_.setObserver([observer = std::move(observer)](Control control, form::Change) {
+      observer(::text(form::controlName(control)));
+    });
+  }
+
+ private:
+  std::string run(const std::function<void()>& command) {
+    lastError_.clear();
+    runner_(command);
+    return std::exchange(lastError_, {});
+  }
+
+  form::FormModel model_;
+  form::CommandRunner runner_;
+  std::string lastError_;
+};
+
+val fontOf(const form::FontStyle& font) {
+  val style = val::object();
+  style.set("name", text(font.name));
+  style.set("face", text(font.face));
+  style.set("pixelHeight", font.pixelHeight);
+  style.set("bold", font.bold);
+  style.set("italic", font.italic);
+  style.set("underline", font.underline);
+  if (font.colour) {
+    val rgb = val::array();
+    rgb.call<void>("push", font.colour->red);
+    rgb.call<void>("push", font.colour->green);
+    rgb.call<void>("push", font.colour->blue);
+    style.set("colour", rgb);
+  } else {
+    style.set("colour", val::null());
+  }
+  return style;
+}
+
+// The window as the page builds it: {title, contentHeight, listVisibleItems, fonts: {...},
+// controls: [{name, kind, x, y, width, height, font, tab, listRowHeight}, ...]} in creation order,
+// content coordinates in pixels at 96 dpi; null where a control is sized to its text or has no
+// tab position.
+val layout() {
+  val fonts = val::object();
+  for (const form::FontStyle& font : form::windowFonts()) fonts.set(text(font.name), fontOf(font));
+  val controls = val::array();
+  for (const form::ControlLayout& control : form::windowControls()) {
+    val entry = val::object();
+    entry.set("name", text(control.name));
+    entry.set("kind", text(kindName(control.kind)));
+    entry.set("x", control.x);
+    entry.set("y", control.y);
+    entry.set("width", orNull(control.width));
+    entry.set("height", orNull(control.height));
+    entry.set("font", text(form::fontStyle(control.font).name));
+    entry.set("tab", orNull(control.tab));
+    entry.set("listRowHeight", control.listRowHeight);
+    controls.call<void>("push", entry);
+  }
+  val window = val::object();
+  window.set("title", text(form::windowTitle));
+  window.set("contentHeight", form::windowProperties.contentHeight);
+  window.set("listVisibleItems", form::windowProperties.listVisibleItems);
+  window.set("fonts", fonts);
+  window.set("controls", controls);
+  return window;
+}
+
+// The error box: its button, and what Ctrl+C copies from it.
+std::string stopBoxButton() {
+  return std::string(form::stopBoxButton);
+}
+std::string copyText(const std::string& caption, const std::string& message) {
+  const std::array buttons{stopBoxButton()};
+  return form::stopBoxCopyText(caption, message, buttons);
+}
+
+// The separator by the desktop's rule, from the browser's setting (one character, or ".").
+std::string separatorFromSetting(const std::string& setting) {
+  return numbers::decimalSeparatorFromSetting(setting);
+}
+
+// The application title, the caption of every error box, by the desktop's rule: the file name
+// cut at its first full stop, its first character as it is and the others in lower case. The
+// page has no program file of its own; the name is plain ASCII.
+std::string applicationTitle() {
+  std::string title(programFile.substr(0, programFile.find('.')));
+  for (std::size_t i = 1; i < title.size(); ++i)
+    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
+  return title;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(quozmar) {
+  emscripten::class_<Form>("Form")
+      .constructor<std::string>()
+      .function("text", &Form::text)
+      .function("checked", &Form::checked)
+      .function("items", &Form::items)
+      .function("setText", &Form::setText)
+      .function("setChecked", &Form::setChecked)
+      .function("select", &Form::select)
+      .function("click", &Form::click)
+      .function("setDecimalSeparator", &Form::setDecimalSeparator)
+      .function("decimalSeparator", &Form::decimalSeparator)
+      .function("setObserver", &Form::setObserver);
+  emscripten::function("layout", &layout);
+  emscripten::function("stopBoxButton", &stopBoxButton);
+  emscripten::function("copyText", &copyText);
+  emscripten::function("separatorFromSetting", &separatorFromSetting);
+  emscripten::function("applicationTitle", &applicationTitle);
+}

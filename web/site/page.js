@@ -1,0 +1,263 @@
+// The page: the window of the desktop program, built from the layout and texts the module
+// carries, and the user's events handed to the one form model behind it.
+import createQuozmar from "./quozmar.mjs";
+
+const quozmar = await createQuozmar();
+const layout = quozmar.layout();
+const windowElement = document.getElementById("window");
+const elements = new Map();  // control name -> the element that shows its text or state
+let form;
+
+// ---- The decimal separator: the browser's, by the desktop's rule -------------------------------
+
+function browserSeparator() {
+  const language = (navigator.languages && navigator.languages[0]) || navigator.language;
+  let setting = "";
+  try {
+    const decimal = new Intl.NumberFormat(language).formatToParts(1.5)
+      .find((part) => part.type === "decimal");
+    setting = decimal ? decimal.value : "";
+  } catch (error) {
+    // An unknown language tag: no setting, and the rule gives the full stop.
+  }
+  return quozmar.separatorFromSetting(setting);
+}
+
+// ---- Building the window ---------------------------------------------------------------------
+
+function fontClass(font) {
+  return "font-" + font;
+}
+
+function fontRules() {
+  // One rule per font of the window, written through the CSSOM (no inline style for the CSP).
+  const sheet = new CSSStyleSheet();
+  for (const [name, font] of Object.entries(layout.fonts)) {
+    const faces = { "Times New Roman": "var(--serif)", "Arial": "var(--sans)", "System": "var(--system)" };
+    const colour = font.colour ? `rgb(${font.colour.join(",")})` : "inherit";
+    sheet.insertRule(`.${fontClass(name)} { font-family: ${faces[font.face] || "var(--system)"};` +
+      ` font-size: ${font.pixelHeight}px; font-weight: ${font.bold ? "bold" : "normal"};` +
+      ` font-style: ${font.italic ? "italic" : "normal"};` +
+      ` text-decoration: ${font.underline ? "underline" : "none"}; color: ${colour}; }`);
+  }
+  document.adoptedStyleSheets = [...document.adoptedStyleSheets, sheet];
+}
+
+function place(element, control) {
+  element.style.setProperty("--x", control.x + "px");
+  element.style.setProperty("--y", control.y + "px");
+  if (control.width !== null) element.style.setProperty("--width", control.width + "px");
+  if (control.height !== null) element.style.setProperty("--height", control.height + "px");
+  element.classList.add("control", "kind-" + control.kind, fontClass(control.font));
+  if (control.width === null) element.classList.add("auto-size");
+}
+
+function tabIndexOf(control) {
+  return control.tab === null ? -1 : control.tab + 1;
+}
+
+function buildControl(control) {
+  const name = control.name;
+  switch (control.kind) {
+    case "label": {
+      const label = document.createElement("span");
+      label.id = name;
+      place(label, control);
+      elements.set(name, label);
+      return label;
+    }
+    case "edit":
+    case "list": {
+      const input = document.createElement("input");
+      input.id = name;
+      input.type = "text";
+      input.inputMode = "decimal";
+      input.autocomplete = "off";
+      input.spellcheck = false;
+      input.tabIndex = tabIndexOf(control);
+      place(input, control);
+      input.addEventListener("input", () => form.setText(name, input.value));
+      elements.set(name, input);
+      if (control.kind === "edit") return input;
+      const items = document.createElement("datalist");
+      items.id = name + "-items";
+      input.setAttribute("list", items.id);
+      const wrapper = document.createElement("span");
+      wrapper.className = "list-line";
+      wrapper.append(input, items);
+      return wrapper;
+    }
+    case "radio":
+    case "check": {
+      const box = document.createElement("span");
+      place(box, control);
+      const input = document.createElement("input");
+      input.id = name;
+      input.type = control.kind === "radio" ? "radio" : "checkbox";
+      if (control.kind === "radio") input.name = "mode";
+      input.tabIndex = tabIndexOf(control);
+      const caption = document.createElement("label");
+      caption.htmlFor = name;
+      caption.id = name + "-caption";
+      box.append(input, caption);
+      input.addEventListener("change", () => {
+        if (control.kind === "check") form.setChecked(name, input.checked);
+        else if (input.checked) report(form.select(name));
+        showChecked();
+      });
+      elements.set(name, input);
+      return box;
+    }
+    case "button": {
+      const button = document.createElement("button");
+      button.id = name;
+      button.type = "button";
+      button.tabIndex = tabIndexOf(control);
+      place(button, control);
+      button.addEventListener("click", () => press(name));
+      return button;
+    }
+    default: {  // the frames: drawn, never focused
+      const frame = document.createElement("div");
+      frame.id = name;
+      frame.setAttribute("aria-hidden", "true");
+      place(frame, control);
+      return frame;
+    }
+  }
+}
+
+// The controls in rows as they stand in the window, for the narrow screen, where each row
+// wraps into one column; on the wide screen the rows vanish and every control stands where the
+// window has it.
+function buildWindow() {
+  const frames = [];
+  const placed = [];
+  for (const control of layout.controls) {
+    const element = buildControl(control);
+    if (control.kind === "frame" || control.kind === "bevel") frames.push(element);
+    else placed.push({ control, element });
+  }
+  placed.sort((a, b) => a.control.y - b.control.y || a.control.x - b.control.x);
+  let row = null;
+  let rowBottom = -1;
+  for (const { control, element } of placed) {
+    const top = control.y;
+    if (row === null || top >= rowBottom) {
+      row = document.createElement("div");
+      row.className = "row";
+      windowElement.append(row);
+      rowBottom = top + (control.height ?? 20) / 2;
+    }
+    row.append(element);
+  }
+  windowElement.append(...frames);
+  windowElement.style.setProperty("--content-height", layout.contentHeight + "px");
+  const right = Math.max(...layout.controls.map((c) => c.x + (c.width ?? 0)));
+  windowElement.style.setProperty("--content-width", right + "px");
+  // The texts that never change: the captions of the buttons, radio buttons and check box.
+  for (const control of layout.controls) {
+    if (control.kind === "button") document.getElementById(control.name).textContent = form.text(control.name);
+    if (control.kind === "radio" || control.kind === "check")
+      document.getElementById(control.name + "-caption").textContent = form.text(control.name);
+  }
+}
+
+// ---- Showing the model -----------------------------------------------------------------------
+
+function showText(name) {
+  const element = elements.get(name);
+  if (!element) return;
+  const text = form.text(name);
+  if (element.tagName === "INPUT") {
+    if (element.type === "text" && element.value !== text) element.value = text;
+  } else if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}
+
+function showChecked() {
+  for (const control of layout.controls)
+    if (control.kind === "radio" || control.kind === "check")
+      elements.get(control.name).checked = form.checked(control.name);
+}
+
+function showAll() {
+  for (const control of layout.controls) {
+    if (control.kind === "list") {
+      const items = document.getElementById(control.name + "-items");
+      items.replaceChildren(...form.items(control.name).map((item) => new Option(item)));
+    }
+    showText(control.name);
+  }
+  showChecked();
+}
+
+function newForm() {
+  if (form) form.delete();
+  form = new quozmar.Form(browserSeparator());
+  form.setObserver((name) => {
+    showText(name);
+  });
+}
+
+// ---- Commands and the error box ---------------------------------------------------------------
+
+const errorBox = document.getElementById("ErrorBox");
+const errorText = document.getElementById("ErrorBoxText");
+const errorCaption = document.getElementById("ErrorBoxCaption");
+const errorOK = document.getElementById("ErrorBoxOK");
+errorCaption.textContent = quozmar.applicationTitle();
+errorOK.textContent = quozmar.stopBoxButton();
+errorOK.addEventListener("click", () => errorBox.close());
+
+function report(message) {
+  if (message === "") return;
+  errorText.textContent = message;
+  errorBox.showModal();
+  errorOK.focus();
+}
+
+function copyErrorBox() {
+  return quozmar.copyText(errorCaption.textContent, errorText.textContent);
+}
+
+// Ctrl+C copies the box as a Windows message box does, whatever is selected in it.
+document.addEventListener("copy", (event) => {
+  if (!errorBox.open) return;
+  event.clipboardData.setData("text/plain", copyErrorBox());
+  event.preventDefault();
+});
+
+function press(name) {
+  if (name === "Button2") {
+    report(form.click(name));
+    showChecked();
+    return;
+  }
+  // "Abbruch": an installed app's window closes; a browser tab cannot be closed by its page,
+  // and starts again from the initial contents.
+  if (window.matchMedia("(display-mode: standalone)").matches) window.close();
+  newForm();
+  showAll();
+  document.getElementById(firstStop()).focus();
+}
+
+function firstStop() {
+  return layout.controls.filter((c) => c.tab !== null && c.kind !== "frame")
+    .sort((a, b) => a.tab - b.tab)[0].name;
+}
+
+// ---- Start ------------------------------------------------------------------------------------
+
+window.addEventListener("languagechange", () => form.setDecimalSeparator(browserSeparator()));
+
+document.title = layout.title;
+fontRules();
+newForm();
+buildWindow();
+showAll();
+document.getElementById(firstStop()).focus();
+document.documentElement.dataset.ready = "true";
+
+if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
