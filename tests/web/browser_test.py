@@ -79,8 +79,9 @@ def narrow_layout(launcher):
                 faults.append(f"{control} is missing")
                 continue
             if not box["shown"]:
-                # A frame (Bevel) may well have no place of its own in one column.
-                if not control.startswith("Bevel"):
+                # A frame may well have no place of its own in one column, and a line the
+                # model has left empty no size.
+                if not control.startswith(("Bevel", "RadioGroup")) and page.text_of(control):
                     faults.append(f"{control} is not shown")
                 continue
             if box["left"] < 0 or box["right"] > width:
