@@ -18,12 +18,14 @@ uses it as a person does. Written once, it runs with either launcher:
     if __name__ == "__main__":
         run([error_box_then_go_on], __doc__)
 
-`run` reads the command line (SCENARIO PROGRAM, --wine for the Windows program) and turns a
+`run` reads the command line (SCENARIO PROGRAM, --wine for the Windows program, --browser for
+the page with PROGRAM the command that serves it) and turns a
 `Skip` into CTest's exit code 77.
 """
 
 from . import form_replay
 from .checks import SKIP, Skip, check, require, run
+from .browser import Browser
 from .launchers import Native, Running, Wine
 from .screen import VirtualDesktop, wait_until
 from .window import ErrorBox, MainWindow

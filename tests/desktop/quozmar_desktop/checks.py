@@ -30,12 +30,16 @@ def require(*tools):
 def run(scenarios, description):
     """The command line of a test file: SCENARIO PROGRAM [ARGUMENT ...], the program started by
     the launcher the options choose; ARGUMENTs go to the scenario."""
-    from .launchers import Native, Wine  # the launchers use this module's checks
+    from .browser import Browser  # the launchers use this module's checks
+    from .launchers import Native, Wine
 
     parser = argparse.ArgumentParser(description=description)
     parser.add_argument("--wine", action="store_true",
                         help="PROGRAM is a Windows program: run it under Wine, in a fresh prefix")
     parser.add_argument("--wintool", help="the Windows test helper wintool.exe (with --wine)")
+    parser.add_argument("--browser", action="store_true",
+                        help="PROGRAM serves the web page (scripts/serve-web): open it in "
+                             "headless chromium")
     parser.add_argument("--emulator", help="run PROGRAM, built for another processor, under "
                                            "this command (qemu-aarch64-static)")
     parser.add_argument("--session-bus", action="store_true",
@@ -51,10 +55,14 @@ def run(scenarios, description):
     else:
         os.environ.pop("DBUS_SESSION_BUS_ADDRESS", None)
     program = os.path.abspath(options.program)
-    launcher = (Wine(program, options.wintool) if options.wine
-                else Native(program, [options.emulator] if options.emulator else []))
     scenario = next(f for f in scenarios if f.__name__ == options.scenario)
     try:
+        if options.browser:
+            launcher = Browser(program)
+        elif options.wine:
+            launcher = Wine(program, options.wintool)
+        else:
+            launcher = Native(program, [options.emulator] if options.emulator else [])
         scenario(launcher, *options.arguments)
     except Skip as reason:
         print(f"{options.scenario}: skipped: {reason}")

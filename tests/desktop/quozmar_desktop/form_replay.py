@@ -44,6 +44,17 @@ def tab_position(name):
     return _control(name)["tab"]
 
 
+def controls():
+    """The names of all controls of the window."""
+    return [c["name"] for c in _layout()["controls"]]
+
+
+def tab_order():
+    """The names of the controls in the tab order."""
+    stops = [c for c in _layout()["controls"] if c["tab"] is not None]
+    return [c["name"] for c in sorted(stops, key=lambda c: c["tab"])]
+
+
 def content_height():
     """The lower edge of the lowest control."""
     return _layout()["contentHeight"]

@@ -1,8 +1,9 @@
 """How the built program is started, told that the session ends, and ended, on each system.
 
 `Native` runs a program of this system (or, through an emulator, a Linux build for another
-processor); `Wine` runs the Windows program in a Wine prefix of its own. A scenario written
-against these runs on both."""
+processor); `Wine` runs the Windows program in a Wine prefix of its own; `Browser` (browser.py)
+opens the page. Each gives the desktop its program runs on (`desktop`), and the running program
+its main window (`main_window`). A scenario written against these runs on all three."""
 
 import os
 import shutil
@@ -10,6 +11,8 @@ import signal
 import subprocess
 
 from .checks import check, require
+from .screen import VirtualDesktop
+from .window import MainWindow
 
 
 class Running:
@@ -17,6 +20,9 @@ class Running:
 
     def __init__(self, launcher, desktop, process):
         self.launcher, self.desktop, self.process = launcher, desktop, process
+
+    def main_window(self):
+        return MainWindow(self)
 
     def alive(self):
         return self.process.poll() is None
@@ -52,6 +58,8 @@ class Native:
     def __init__(self, program, emulator=()):
         self.program, self.emulator = program, list(emulator)
 
+    desktop = staticmethod(VirtualDesktop)
+
     def start(self, desktop, separator=",", file_name=None, **env):
         """Starts the program, as a copy named `file_name` if one is given (its title comes
         from the file's name)."""
@@ -76,6 +84,8 @@ class Wine:
 
     def __init__(self, program, wintool=None):
         self.program, self.wintool = program, wintool
+
+    desktop = staticmethod(VirtualDesktop)
 
     def prepare(self, desktop):
         """Gives the desktop a Wine prefix of its own, once: Wine shows every window of a

@@ -26,9 +26,24 @@ def rect(control):
     return form_replay.rect(control, LABEL_PROBES.get(control))
 
 
-class MainWindow:
+class ReadsTexts:
+    """What a window whose controls' texts can be read (`text_of`) offers on top."""
+
+    def wait_for_text(self, control, expected, timeout=10):
+        try:
+            wait_until(lambda: self.text_of(control) == expected, timeout,
+                       f"{control} to read {expected!r}")
+        except TimeoutError:
+            raise AssertionError(f"{control} reads {self.text_of(control)!r}, "
+                                 f"expected {expected!r}") from None
+
+
+class MainWindow(ReadsTexts):
     """The running program's main window "QUOZMAR", active, maximized and settled, with all of
     its content in sight."""
+
+    # A label's text cannot be copied: only whether it shows any is seen (shows_text).
+    reads_labels = False
 
     def __init__(self, running, timeout=90):
         self.running, self.desktop = running, running.desktop
@@ -85,14 +100,6 @@ class MainWindow:
         self.click(control)
         return self.desktop.copied(("ctrl+a", "ctrl+c"))
 
-    def wait_for_text(self, control, expected, timeout=10):
-        try:
-            wait_until(lambda: self.text_of(control) == expected, timeout,
-                       f"{control} to read {expected!r}")
-        except TimeoutError:
-            raise AssertionError(f"{control} reads {self.text_of(control)!r}, "
-                                 f"expected {expected!r}") from None
-
     def pixels(self, control, inset, predicate):
         return self.desktop.screenshot().crop(*self.screen_rect(control, inset)).count(predicate)
 
@@ -104,9 +111,22 @@ class MainWindow:
     def shows_red(self, control):
         return self.pixels(control, 0, red) > 0
 
+    def is_active(self):
+        """The window takes input: it is the active one, no box in front of it."""
+        return self.desktop.active_window() == self.id
+
     def wait_active(self):
-        wait_until(lambda: self.desktop.active_window() == self.id, 20,
-                   "the main window to be active")
+        wait_until(self.is_active, 20, "the main window to be active")
+
+    def error_box(self, timeout=30):
+        return ErrorBox(self, timeout)
+
+    def key(self, *keys):
+        """Presses keys in the window, as the keyboard would ("Tab", "shift+Tab", "space")."""
+        self.desktop.key(*keys)
+
+    def type(self, text):
+        self.desktop.type(text)
 
     def close(self):
         """Alt+F4 once the window is active again: pressed while a box that has just been
@@ -163,6 +183,20 @@ class ErrorBox:
 
     def is_open(self):
         return self.desktop.window_width(self.id) > 0
+
+    def is_modal(self):
+        """Whether the desktop knows the box as modal; None where the system tells it nothing
+        (Wine: Windows disables the owner instead)."""
+        if self.main.running.launcher.system != "linux":
+            return None
+        return "_NET_WM_STATE_MODAL" in self.desktop.net_wm_state(self.id)
+
+    def belongs_to_main(self):
+        return f"{self.main.id:#x}" in self.desktop.property(self.id, "WM_TRANSIENT_FOR")
+
+    def frame(self):
+        """The box with its frame on the screen: x, y, width, height."""
+        return self.desktop.frame(self.id)
 
     def answer(self):
         """"OK" with Return; the main window is active again."""

@@ -1,0 +1,216 @@
+#!/usr/bin/env python3
+"""What only the page has, in headless chromium on the loopback (the kit's `Browser`):
+
+    browser_test.py --browser SCENARIO SERVE_WEB
+
+the narrow layout of a phone, the page offline, its installability, that it stays on its origin
+under its Content-Security-Policy, and the names a screen reader gives its fields. The texts the
+page must show are the form model's for the same steps (form-replay), as in program_test.py.
+"""
+
+import json
+import os
+import socket
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
+
+from quozmar_desktop import check, form_replay, run, wait_until  # noqa: E402
+from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES  # noqa: E402
+from quozmar_desktop.form_replay import Replay  # noqa: E402
+
+# The phone of the narrow layout, in CSS pixels.
+PHONE = (412, 915)
+# The least height of anything a finger taps (CSS pixels).
+TOUCH_TARGET = 48
+# The controls a person acts on; a radio button or the check box is tapped with its label.
+TAPPED_KINDS = ("Edit", "ComboBox", "Button", "RadioButton", "CheckBox")
+
+
+def expect_initial_plan(page, what):
+    """"Berechnen" gives the model's fill plan of the initial contents."""
+    replay = Replay(",")
+    replay.click("Button2")
+    expected = replay.contents()["texts"]
+    for control in ("Edit7", "Edit8", "Edit9", "Edit12", "Edit13", "Edit14"):
+        page.wait_for_text(control, expected[control])
+    check(page.is_active(), f"{what}: no error box")
+
+
+def tap(page, control):
+    """A finger's tap at the control's centre (touch events, from which the browser makes the
+    click)."""
+    page.script("arguments[0].scrollIntoView({block: 'center'})", page.element(control))
+    x, y = page.script("const r = arguments[0].getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]", page.element(control))
+    for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+        page.running.browser.cdp("Input.dispatchTouchEvent", {"type": kind,
+                                                             "touchPoints": points})
+
+
+def narrow_layout(launcher):
+    """On a phone (412 × 915, touch): no sideways scrolling, every control within the width of
+    the screen and reachable by scrolling, each field with the numeric keypad, everything a
+    finger taps at least 48 pixels high; a tap on "Berechnen" computes the plan."""
+    with launcher.desktop(*PHONE) as desktop:
+        page = launcher.start(desktop, separator=",", mobile=True).main_window()
+        width = page.script("return document.documentElement.clientWidth")
+        check(width == PHONE[0], f"the page is laid out {width} px wide on a {PHONE[0]} px screen")
+        scroll_width = page.script("return document.documentElement.scrollWidth")
+        check(scroll_width <= width, f"sideways scrolling: {scroll_width} px on a {width} px "
+                                     "screen")
+        faults = []
+        for control in form_replay.controls():
+            box = page.script(
+                "const e = document.getElementById(arguments[0]);"
+                "if (e === null) return null;"
+                "e.scrollIntoView({block: 'center'});"
+                "const r = e.getBoundingClientRect();"
+                "const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);"
+                "const label = e.labels && e.labels.length ? e.labels[0] : null;"
+                "const target = label ? Math.max(r.height, label.getBoundingClientRect().height)"
+                "                     : r.height;"
+                "return {left: r.left, right: r.right, height: r.height, target: target,"
+                "        shown: r.width > 0 || r.height > 0,"
+                "        reached: hit !== null && (e.contains(hit) || hit.contains(e)"
+                "                 || (label !== null && label.contains(hit))),"
+                "        keypad: e.inputMode}", control)
+            if box is None:
+                faults.append(f"{control} is missing")
+                continue
+            if not box["shown"]:
+                # A frame may well have no place of its own in one column, and a line the
+                # model has left empty no size.
+                if not control.startswith(("Bevel", "RadioGroup")) and page.text_of(control):
+                    faults.append(f"{control} is not shown")
+                continue
+            if box["left"] < 0 or box["right"] > width:
+                faults.append(f"{control} lies off the screen ({box['left']:.0f} to "
+                              f"{box['right']:.0f})")
+            if control.startswith(TAPPED_KINDS):
+                if not box["reached"]:
+                    faults.append(f"{control} cannot be reached: something covers it")
+                if box["target"] < TOUCH_TARGET:
+                    faults.append(f"{control} is {box['target']:.0f} px high to tap")
+            if control.startswith("Edit") and box["keypad"] != "decimal":
+                faults.append(f"{control} brings up no numeric keypad ({box['keypad']!r})")
+        check(not faults, "on the phone: " + "; ".join(faults))
+        tap(page, "Button2")
+        expect_initial_plan(page, "a tap on Berechnen")
+
+
+def wait_for_service_worker(page):
+    """The service worker has cached the site and controls the page (after one reload if it
+    took over only for the next visit)."""
+    ready = page.script("const late = new Promise(done => setTimeout(() => done(false), 30000));"
+                        "return Promise.race([navigator.serviceWorker.ready.then(() => true),"
+                        "                     late])")
+    check(ready, "no service worker became ready within 30 s")
+    if not page.script("return navigator.serviceWorker.controller !== null"):
+        page.driver.refresh()
+        page = page.running.main_window()
+    wait_until(lambda: page.script("return navigator.serviceWorker.controller !== null"), 30,
+               "the service worker to control the page")
+    return page
+
+
+def offline(launcher):
+    """Loaded once, the page works with the network gone: the server stops, the page loads
+    again from the service worker's cache and computes the plan."""
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",")
+        page = running.main_window()
+        page = wait_for_service_worker(page)
+        desktop.stop_server()
+        port = int(running.url.rsplit(":", 1)[1].strip("/"))
+        with socket.socket() as probe:
+            check(probe.connect_ex(("127.0.0.1", port)) != 0, "the server still answers")
+        page.driver.refresh()
+        page = running.main_window()
+        page.click("Button2")
+        expect_initial_plan(page, "offline")
+
+
+def installable(launcher):
+    """Chromium's own check finds nothing that keeps the page from being installed, and the
+    manifest makes it a German app of its own window."""
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",")
+        page = running.main_window()
+        page = wait_for_service_worker(page)
+        errors = running.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+        check(errors == [], f"not installable: {errors}")
+        manifest = running.browser.cdp("Page.getAppManifest")
+        check(not manifest.get("errors"), f"the manifest has errors: {manifest.get('errors')}")
+        parsed = json.loads(manifest["data"])
+        check(parsed.get("display") == "standalone" and parsed.get("lang", "").startswith("de"),
+              f"the manifest: display {parsed.get('display')!r}, lang {parsed.get('lang')!r}")
+
+
+def requests_of(running):
+    """The address of every request the browser made since the last call."""
+    entries = running.driver.get_log("performance")
+    messages = (json.loads(entry["message"])["message"] for entry in entries)
+    # The browser's own pages (its new tab, before the page is opened) are not the page's.
+    return [m["params"]["request"]["url"] for m in messages
+            if m["method"] == "Network.requestWillBeSent"
+            and not m["params"].get("documentURL", "").startswith("chrome:")]
+
+
+def stays_on_its_origin(launcher):
+    """Loading, computing and an error box ask nothing of another origin, and the
+    Content-Security-Policy reports no violation; it is in force: an inline script put into
+    the page is blocked, and reported."""
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",")
+        page = running.main_window()
+        page = wait_for_service_worker(page)
+        page.click("Button2")
+        expect_initial_plan(page, "Berechnen")
+        page.replace_text("Edit1", "4O")
+        page.click("Button2")
+        page.error_box().answer()
+        requests = requests_of(running)
+        check(requests, "no request seen: the performance log is not recorded")
+        foreign = [url for url in requests
+                   if not url.startswith((running.url, "data:", "blob:"))]
+        check(not foreign, f"requests to other origins: {foreign}")
+        violations = page.script("return window.quozmarPolicyViolations")
+        check(violations == [], f"Content-Security-Policy violations: {violations}")
+        page.script("const s = document.createElement('script');"
+                    "s.textContent = 'window.quozmarInlineRan = true';"
+                    "document.body.append(s);")
+        wait_until(lambda: page.script("return window.quozmarPolicyViolations.length"), 10,
+                   "the inline script to be reported")
+        check(page.script("return window.quozmarInlineRan === undefined"),
+              "an inline script ran: no Content-Security-Policy in force")
+
+
+def accessible_names(launcher):
+    """Every field, list, button, radio button and the check box is named in the browser's
+    accessibility tree by the name it has on the desktop (the screen reader's test reads the
+    same names from the window through AT-SPI)."""
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",")
+        running.main_window()
+        cdp = running.browser.cdp
+        document = cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        faults = []
+        for control, expected in {**FIELD_NAMES, **BUTTON_NAMES}.items():
+            node = cdp("DOM.querySelector", {"nodeId": document, "selector": f"#{control}"})
+            if not node["nodeId"]:
+                faults.append(f"{control} is missing")
+                continue
+            tree = cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"],
+                                                          "fetchRelatives": False})
+            name = next((n.get("name", {}).get("value") for n in tree["nodes"]
+                         if not n.get("ignored")), None)
+            if name != expected:
+                faults.append(f"{control} is named {name!r}, on the desktop {expected!r}")
+        check(not faults, "; ".join(faults))
+
+
+SCENARIOS = [narrow_layout, offline, installable, stays_on_its_origin, accessible_names]
+
+if __name__ == "__main__":
+    run(SCENARIOS, __doc__)
