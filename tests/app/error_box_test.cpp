@@ -45,7 +45,8 @@ const FieldCase fieldCases[] = {
     {"UnbrokenWiderThanTheScreen", std::string(300, '7'), false},
     // Letters, in a message with blanks: the toolkit's box breaks only at the blanks.
     {"UnbrokenLetters", repeated("abcdefghijklmnopqrstuvwxyz", 300), false},
-    {"ManyUnbrokenRuns", repeated(std::string(150, 'x') + " ", 1'000), false},
+    // Each run wider than the widest label on every system (Windows' message font is narrower).
+    {"ManyUnbrokenRuns", repeated(std::string(300, 'x') + " ", 3'000), false},
     {"MillionUnbroken", std::string(1'000'000, 'w'), false},
 };
 
