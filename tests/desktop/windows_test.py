@@ -363,7 +363,7 @@ def ends_with_the_session_while_minimized(launcher):
 
 # The parts of the window that show the texts it is shown with (the German captions): compared,
 # as pictures, with those of a start as stored.
-CAPTIONED = ("Label2", "Label20", "Label9", "Button1", "RadioButton2")
+CAPTIONED = ("Button1", "RadioButton1", "RadioButton2", "RadioButton3", "CheckBox1")
 
 
 def captioned_pictures(window):
