@@ -11,6 +11,7 @@
 #include "form/form_model.h"
 #include "platform/application_window.h"
 #include "platform/desktop.h"
+#include "platform/system.h"
 
 namespace app {
 namespace {
@@ -82,7 +83,14 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
   }
 
   applicationWindow.own(mainWindow->winId());
-  mainWindow->showMaximized();
+  if (platform::startRequest() == platform::StartRequest::minimized) {
+    // Only the taskbar button; restored, the window comes in its restored bounds, and its
+    // activation maximizes it (FormActivate).
+    applicationWindow.showMinimized([window = mainWindow.get()] { window->show(); });
+  } else {
+    // As stored, maximized, whether asked for that or for nothing.
+    mainWindow->showMaximized();
+  }
   messageGuard.startupDone();
   const int exitCode = QApplication::exec();
   mainWindow.reset();

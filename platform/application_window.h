@@ -4,6 +4,7 @@
 // application title and the program icon MAINICON, while the main window keeps its own title.
 // Needs the toolkit's application object.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,14 @@ class ApplicationWindow {
   // (QWidget::winId()), before the main window is first shown. The main window must be
   // destroyed before this object.
   void own(std::uintptr_t mainWindow);
+
+  // In place of showing the main window: shows only the program's entry where the desktop lists
+  // the running programs, minimized, and activates nothing. When the user restores it (from the
+  // taskbar or Alt+Tab), `showMainWindow` runs, once, on the program's thread, and is to show
+  // the main window. Call it after own().
+  //
+  // Linux: with no such entry of its own, `showMainWindow` runs at once.
+  void showMinimized(std::function<void()> showMainWindow);
 
   class Window;
 

@@ -3,9 +3,9 @@
 // on. Each system has its own implementation of this interface (linux/, windows/), and the
 // build picks one; nothing outside this folder asks which system it runs on.
 //
-// system.h is the part without the toolkit: the program file, the standard streams and the
-// system's own error box. desktop.h is the part that needs the toolkit's application object:
-// the regional settings and the system's announcements.
+// system.h is the part without the toolkit: the program file, how the program was asked to show
+// its window, the standard streams and the system's own error box. desktop.h is the part that
+// needs the toolkit's application object: the regional settings and the system's announcements.
 #include <string>
 #include <string_view>
 
@@ -18,6 +18,20 @@ std::string programFilePath();
 
 // The characters that separate folders in such a path.
 extern const std::string_view folderSeparators;
+
+// ---- The start request ----------------------------------------------------------------------
+// How whoever started the program asked it to show its window.
+enum class StartRequest {
+  normal,     // as the program would
+  minimized,  // minimized, without taking the focus from the window that has it
+  maximized,
+};
+
+// Windows: the show command of the start-up information, which a shortcut set to run minimized
+// or maximized, `start /min` or `start /max` hand the new process; the minimizing commands
+// (SW_SHOWMINNOACTIVE, SW_SHOWMINIMIZED, SW_MINIMIZE) all count as minimized.
+// Linux: normal; there launchers have no common way to ask.
+StartRequest startRequest();
 
 // ---- Standard streams -----------------------------------------------------------------------
 // Makes standard input, output and error pass their bytes unchanged: no line end becomes "\r\n"

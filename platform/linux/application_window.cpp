@@ -12,4 +12,8 @@ ApplicationWindow::~ApplicationWindow() = default;
 
 void ApplicationWindow::own(std::uintptr_t) {}
 
+void ApplicationWindow::showMinimized(std::function<void()> showMainWindow) {
+  showMainWindow();
+}
+
 }  // namespace platform

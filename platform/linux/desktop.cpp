@@ -100,7 +100,8 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
 }  // namespace
 
 void showWithoutCaption(std::uintptr_t window) {
-  // Other display servers (Wayland) keep the toolkit's title.
+  // Qt's Wayland platform puts the application name in place of an empty title, and has no
+  // public interface that sends an empty one.
   const auto* x11 = qGuiApp != nullptr
                         ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                         : nullptr;

@@ -13,6 +13,11 @@ std::string programFilePath() {
   return error ? std::string{} : executable.string();
 }
 
+// Desktop files and launchers start a program with its command line and environment only.
+StartRequest startRequest() {
+  return StartRequest::normal;
+}
+
 const std::string_view folderSeparators = "/";
 
 // POSIX streams never change a byte.

@@ -12,7 +12,9 @@
 #include <QAbstractEventDispatcher>
 #include <QByteArray>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -21,6 +23,9 @@ constexpr wchar_t windowClass[] = L"QuozmarApplicationWindow";
 // Posted to itself when it has become active: it hands the activation on to the main window
 // (or to the box the main window is waiting for).
 constexpr UINT activateMainWindow = WM_APP + 1;
+// Posted to itself when it has been restored: shows the main window if it has not been shown yet
+// (the program was started minimized).
+constexpr UINT restored = WM_APP + 2;
 constexpr UINT_PTR subclassId = 1;
 
 HICON mainIcon(int sizeMetric) {
@@ -86,6 +91,17 @@ class ApplicationWindow::Window {
                       reinterpret_cast<DWORD_PTR>(this));
   }
 
+  void showMinimized(std::function<void()> showMainWindow) {
+    if (handle_ == nullptr) {
+      showMainWindow();
+      return;
+    }
+    showMainWindow_ = std::move(showMainWindow);
+    // Only the taskbar button, as the program was asked; the main window is owned by this one
+    // and stays out of sight until this one is restored.
+    ShowWindow(handle_, SW_SHOWMINNOACTIVE);
+  }
+
  private:
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -126,6 +142,7 @@ class ApplicationWindow::Window {
         return false;
       case activateMainWindow:
         if (main_ != nullptr && GetActiveWindow() == window && !IsIconic(window)) {
+          showMainWindowOnce(window);
           if (IsIconic(main_)) ShowWindow(main_, SW_RESTORE);
           // The window the main window waits for, if a box is open; else the main window.
           HWND target = GetLastActivePopup(main_);
@@ -137,8 +154,16 @@ class ApplicationWindow::Window {
         // Minimizing hides the windows this one owns, the main window, but not those the main
         // window owns in turn (an open error box): they go out of sight with it, and come back.
         if (main_ != nullptr && wParam == SIZE_MINIMIZED) ShowOwnedPopups(main_, FALSE);
-        if (main_ != nullptr && wParam == SIZE_RESTORED) ShowOwnedPopups(main_, TRUE);
+        if (main_ != nullptr && wParam == SIZE_RESTORED) {
+          ShowOwnedPopups(main_, TRUE);
+          // Restored without being activated, too (the taskbar's restore may leave the
+          // activation to the window manager): the main window that was never shown comes.
+          if (showMainWindow_) PostMessageW(window, restored, 0, 0);
+        }
         return false;
+      case restored:
+        showMainWindowOnce(window);
+        return true;
       case WM_CLOSE:
         // The close command of the taskbar button's menu closes the main window, as its close
         // box does; the program ends when it has closed.
@@ -181,6 +206,12 @@ class ApplicationWindow::Window {
     return DefSubclassProc(window, message, wParam, lParam);
   }
 
+  // The first show of the main window, when the program was started minimized and this window
+  // is no longer.
+  void showMainWindowOnce(HWND window) {
+    if (showMainWindow_ && !IsIconic(window)) std::exchange(showMainWindow_, nullptr)();
+  }
+
   // The main window is about to be shown, or is being hidden by the program.
   void mainShown(bool shown) {
     if (shown) {
@@ -200,6 +231,7 @@ class ApplicationWindow::Window {
 
   HWND handle_ = nullptr;
   HWND main_ = nullptr;
+  std::function<void()> showMainWindow_;
 };
 
 ApplicationWindow::ApplicationWindow(const std::string& title)
@@ -208,6 +240,10 @@ ApplicationWindow::~ApplicationWindow() = default;
 
 void ApplicationWindow::own(std::uintptr_t mainWindow) {
   window_->own(reinterpret_cast<HWND>(mainWindow));
+}
+
+void ApplicationWindow::showMinimized(std::function<void()> showMainWindow) {
+  window_->showMinimized(std::move(showMainWindow));
 }
 
 }  // namespace platform

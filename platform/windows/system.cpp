@@ -26,6 +26,23 @@ std::string programFilePath() {
   return utf8(path);
 }
 
+StartRequest startRequest() {
+  STARTUPINFOW start{};
+  start.cb = sizeof(start);
+  GetStartupInfoW(&start);
+  if ((start.dwFlags & STARTF_USESHOWWINDOW) == 0) return StartRequest::normal;
+  switch (start.wShowWindow) {
+    case SW_SHOWMINNOACTIVE:
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+      return StartRequest::minimized;
+    case SW_SHOWMAXIMIZED:
+      return StartRequest::maximized;
+    default:
+      return StartRequest::normal;
+  }
+}
+
 // Windows accepts both in a path; the system itself writes the backslash.
 const std::string_view folderSeparators = "\\/";
 

@@ -11,6 +11,7 @@ shares with the Linux program is tested once for both (program_test.py).
     taskbar_button_has_the_title_and_the_icon PROGRAM
     taskbar_button_minimizes_restores_and_closes PROGRAM
     ends_with_the_session_while_minimized PROGRAM
+    started_minimized_shows_only_the_taskbar_button PROGRAM
 
 WINTOOL is the test helper wintool.exe (wintool.cpp): it lists the program's top-level windows
 as Windows sees them, does what a taskbar button does, and ends the session. Exit code 0:
@@ -21,6 +22,7 @@ import os
 import re
 import struct
 import subprocess
+import time
 import zlib
 
 from quozmar_desktop import (ErrorBox, MainWindow, Skip, VirtualDesktop, check, require, run,
@@ -142,13 +144,12 @@ def wintool(desktop, tool, *args, check_code=True):
     return result.stdout
 
 
-def top_level_windows(desktop, tool):
-    """The program's top-level windows as Windows sees them (wintool list): one dict each."""
-    windows = []
-    for line in wintool(desktop, tool, "list", "QUOZMAR").splitlines():
-        fields = dict(re.findall(r'(\w+)=("[^"]*"|\S+)', line))
-        windows.append({key: value.strip('"') for key, value in fields.items()})
-    return windows
+def top_level_windows(desktop, tool, check_code=True):
+    """The program's top-level windows as Windows sees them (wintool list): one dict each;
+    without `check_code`, [] while the program has none."""
+    listing = wintool(desktop, tool, "list", "QUOZMAR", check_code=check_code)
+    return [{key: value.strip('"') for key, value in re.findall(r'(\w+)=("[^"]*"|\S+)', line)}
+            for line in listing.splitlines() if line.startswith("window=")]
 
 
 def taskbar_windows(windows):
@@ -360,8 +361,118 @@ def ends_with_the_session_while_minimized(launcher):
         running.expect_exit(0, "the end of the session while minimized", timeout=10)
 
 
+# The parts of the window that show the texts it is shown with (the German captions): compared,
+# as pictures, with those of a start as stored.
+CAPTIONED = ("Button1", "RadioButton1", "RadioButton2", "RadioButton3", "CheckBox1")
+
+
+def captioned_pictures(window):
+    picture = window.desktop.screenshot()
+    return {control: picture.crop(*window.screen_rect(control)).rows for control in CAPTIONED}
+
+
+def record_desktop(desktop, tool, title, step):
+    """Prints what the taskbar (wintool list) and the X desktop (its client list, the active
+    window, and the X windows of the title and of the main window) show at `step`."""
+    print(f"--- {step}\nwintool list QUOZMAR:")
+    for w in top_level_windows(desktop, tool, False):
+        print("  " + " ".join(f"{k}={v}" for k, v in w.items()))
+    print("X desktop: " + desktop.xprop("-root", "_NET_CLIENT_LIST") + "; active window: " +
+          str(desktop.active_window()))
+    for name in (title, "QUOZMAR"):
+        for x_window, props in x_windows_of(desktop, name).items():
+            mapped = [line.strip() for line in desktop.tool("xwininfo", "-id", str(x_window))
+                      .splitlines() if "Map State" in line]
+            print(f"  X window {x_window:#x} {name!r} ({', '.join(mapped)}, "
+                  f"{desktop.window_width(x_window)} px wide):\n    " +
+                  props.replace("\n", "\n    "))
+
+
+def check_only_the_button(desktop, tool, title):
+    """Only the taskbar button shows, minimized; the main window is neither shown nor active,
+    on the taskbar's side and on the X desktop's."""
+    windows = top_level_windows(desktop, tool)
+    listing = "\n".join(" ".join(f"{k}={v}" for k, v in w.items()) for w in windows)
+    buttons = taskbar_windows(windows)
+    check(len(buttons) == 1 and buttons[0]["text"] == title and buttons[0]["minimized"] == "1",
+          f"not one minimized taskbar button {title!r}:\n{listing}")
+    main = [w for w in windows if w["text"] == "QUOZMAR"]
+    check(len(main) == 1 and main[0]["visible"] == "0" and main[0]["active"] == "0",
+          f"the main window is shown or active:\n{listing}")
+    check(not any(w["active"] == "1" for w in windows), f"a window of the program is active:\n"
+                                                        f"{listing}")
+    check(not desktop.windows_named("QUOZMAR"), "the X desktop shows the main window")
+    active = desktop.active_window()
+    check(active is None or desktop.xdotool("getwindowname", str(active)) not in (title, "QUOZMAR"),
+          "the X desktop has made a window of the program active")
+
+
+def started_minimized_shows_only_the_taskbar_button(launcher):
+    """Started as a shortcut set to run minimized starts it, with any of the three minimizing
+    show commands, the program shows only its taskbar button, minimized, and takes the focus
+    from no one: the main window is neither visible nor active. Restored (by the taskbar's
+    restore command, or by activating the title's X window as an X taskbar does), the main
+    window comes, active, and its first activation maximizes it (FormActivate), with the texts
+    of a start as stored; Alt+F4 and the end of the session end it with exit code 0, as does the
+    end of the session while it was never restored. Started maximized, it starts as stored."""
+    tool, title = launcher.wintool, "Fillplan"
+    with VirtualDesktop() as desktop:
+        running = launcher.start(desktop, file_name="FILLPLAN.EXE", show="maximized")
+        window = MainWindow(running)
+        check_one_taskbar_button(desktop, tool, title)
+        stored = captioned_pictures(window)
+        window.close()
+        running.expect_exit(0, "Alt+F4 after a start asked to be maximized")
+    print("started maximized: as stored, maximized")
+
+    # The show command, how the button is restored (None: never), how the program is ended.
+    for show, restore, end in (("minnoactive", "the taskbar", "Alt+F4"),
+                               ("minimized", "the title's X window", "the end of the session"),
+                               ("minimize", None, "the end of the session")):
+        with VirtualDesktop() as desktop:
+            running = launcher.start(desktop, file_name="FILLPLAN.EXE", show=show)
+            wait_until(lambda: taskbar_windows(top_level_windows(desktop, tool, False)), 90,
+                       "the taskbar button")
+            wintool(desktop, tool, "wait", "QUOZMAR", "minimized")
+            # Time for a window that would come after all.
+            time.sleep(2)
+            record_desktop(desktop, tool, title, f"started with {show}")
+            check_only_the_button(desktop, tool, title)
+            if restore is None:
+                running.end_session()
+                running.expect_exit(0, f"{end}, never restored", timeout=10)
+                print(f"{show}: only the taskbar button; {end} ends it with exit code 0")
+                continue
+            if restore == "the taskbar":
+                wintool(desktop, tool, "taskbar", "QUOZMAR", "restore")
+            else:
+                app_x = [w for w in x_windows_of(desktop, title) if desktop.window_width(w) == 1]
+                check(len(app_x) == 1, "no X window of the title")
+                desktop.xdotool("windowactivate", str(app_x[0]))
+            main_window = desktop.wait_for_window("QUOZMAR", timeout=20)
+            wait_until(lambda: desktop.active_window() == main_window, 20,
+                       "the main window to be active after the restore")
+            window = MainWindow(running)
+            record_desktop(desktop, tool, title, f"{show}, restored by {restore}")
+            main = [w for w in top_level_windows(desktop, tool) if w["text"] == "QUOZMAR"]
+            check(main and main[0]["maximized"] == "1" and main[0]["visible"] == "1",
+                  f"the main window is not shown maximized: {main}")
+            check(captioned_pictures(window) == stored,
+                  "the main window does not show the texts of a start as stored")
+            check_one_taskbar_button(desktop, tool, title)
+            if end == "Alt+F4":
+                window.close()
+                running.expect_exit(0, end)
+            else:
+                running.end_session()
+                running.expect_exit(0, end, timeout=10)
+            print(f"{show}: only the taskbar button; restored by {restore}: shown, active, "
+                  f"maximized, the texts as stored; {end} ends it with exit code 0")
+
+
 if __name__ == "__main__":
     run([imports_only_system_libraries, carries_icon_version_and_manifest,
          failed_start_shows_the_error_box, taskbar_button_has_the_title_and_the_icon,
-         taskbar_button_minimizes_restores_and_closes, ends_with_the_session_while_minimized],
+         taskbar_button_minimizes_restores_and_closes, ends_with_the_session_while_minimized,
+         started_minimized_shows_only_the_taskbar_button],
         __doc__)

@@ -5,13 +5,13 @@
 //       Lists the top-level windows of the process that owns WINDOW, one line each:
 //         window=0x... visible=0|1 minimized=0|1 maximized=0|1 rect=LEFT,TOP,RIGHT,BOTTOM
 //         owner=0x... appwindow=0|1 toolwindow=0|1
-//         taskbar=0|1 enabled=0|1 big_icon=0|1 small_icon=0|1 icon=MAINICON|other|unknown|none
+//         taskbar=0|1 active=0|1 enabled=0|1 big_icon=0|1 small_icon=0|1 icon=MAINICON|other|unknown|none
 //         class="..." text="..."
 //       taskbar=1 marks the windows that get a taskbar button (and an Alt+Tab entry) by
 //       Windows' rule: visible, and either neither owned nor a tool window, or an app window.
 //       icon= compares the window's big icon, drawn, with the icon MAINICON of the process's
 //       program file drawn the same way ("unknown" where the system does not let one process
-//       draw another's icon, as Wine).
+//       draw another's icon, as Wine). active=1 marks the foreground window.
 //   wintool end-session WINDOW
 //       Ends the session for the process that owns WINDOW, as Windows does when the user logs
 //       off: WM_QUERYENDSESSION to each of its top-level windows, then WM_ENDSESSION (wParam
@@ -27,6 +27,11 @@
 //   wintool exit-code WINDOW
 //       Waits until the process that owns WINDOW ends and ends with its exit code: the exit
 //       code of a program that another program started (the shell, from a shortcut).
+//   wintool start SHOW PROGRAM
+//       Starts PROGRAM (a Windows path) as a shortcut set to run minimized or maximized does:
+//       with SHOW as the show command of its start-up information (STARTF_USESHOWWINDOW), one
+//       of minnoactive, minimized, minimize, maximized, normal (SW_SHOWMINNOACTIVE, ...).
+//       Waits until it ends and ends with its exit code.
 //
 // WINDOW is the exact text of one of the process's top-level windows (e.g. "QUOZMAR") or
 // "pid:N". Exit code 0: done; 1: what was asked for did not happen; 2: no such window or
@@ -179,13 +184,14 @@ void describe(HWND window, DWORD process) {
   RECT rect{};
   GetWindowRect(window, &rect);
   std::printf("window=%p visible=%d minimized=%d maximized=%d rect=%ld,%ld,%ld,%ld owner=%p appwindow=%d toolwindow=%d taskbar=%d "
-              "enabled=%d big_icon=%d small_icon=%d icon=%s class=\"%s\" text=\"%s\"\n",
+              "active=%d enabled=%d big_icon=%d small_icon=%d icon=%s class=\"%s\" text=\"%s\"\n",
               static_cast<void*>(window), IsWindowVisible(window) ? 1 : 0,
               IsIconic(window) ? 1 : 0, IsZoomed(window) ? 1 : 0, rect.left, rect.top, rect.right,
               rect.bottom, static_cast<void*>(GetWindow(window, GW_OWNER)),
               (exStyle(window) & WS_EX_APPWINDOW) != 0 ? 1 : 0,
               (exStyle(window) & WS_EX_TOOLWINDOW) != 0 ? 1 : 0,
-              getsTaskbarButton(window) ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
+              getsTaskbarButton(window) ? 1 : 0, GetForegroundWindow() == window ? 1 : 0,
+              IsWindowEnabled(window) ? 1 : 0,
               big != nullptr ? 1 : 0, small != nullptr ? 1 : 0,
               getsTaskbarButton(window) ? compareWithMainIcon(big, process) : "-",
               utf8(className).c_str(), utf8(text).c_str());
@@ -298,14 +304,48 @@ int exitCode(DWORD process) {
   return static_cast<int>(code);
 }
 
+int start(const wchar_t* show, const wchar_t* program) {
+  static constexpr struct {
+    const wchar_t* name;
+    WORD command;
+  } commands[] = {{L"minnoactive", SW_SHOWMINNOACTIVE}, {L"minimized", SW_SHOWMINIMIZED},
+                  {L"minimize", SW_MINIMIZE}, {L"maximized", SW_SHOWMAXIMIZED},
+                  {L"normal", SW_SHOWNORMAL}};
+  STARTUPINFOW startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  bool known = false;
+  for (const auto& command : commands)
+    if (std::wcscmp(show, command.name) == 0) {
+      startup.wShowWindow = command.command;
+      known = true;
+    }
+  if (!known) return 2;
+  std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
+  PROCESS_INFORMATION started{};
+  if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                      &startup, &started)) {
+    std::printf("cannot start %s: error %lu\n", utf8(program).c_str(), GetLastError());
+    return 2;
+  }
+  CloseHandle(started.hThread);
+  WaitForSingleObject(started.hProcess, INFINITE);
+  DWORD code = 2;
+  GetExitCodeProcess(started.hProcess, &code);
+  CloseHandle(started.hProcess);
+  return static_cast<int>(code);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: wintool list|end-session|taskbar|wait|exit-code WINDOW [...]\n");
+    std::fprintf(stderr, "usage: wintool list|end-session|taskbar|wait|exit-code WINDOW [...]\n"
+                         "       wintool start SHOW PROGRAM\n");
     return 2;
   }
   const std::wstring command = argv[1];
+  if (command == L"start") return argc == 4 ? start(argv[2], argv[3]) : 2;
   const DWORD process = processOf(argv[2]);
   if (process == 0) {
     std::printf("no window named %s\n", utf8(argv[2]).c_str());

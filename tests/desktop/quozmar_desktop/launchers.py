@@ -124,15 +124,25 @@ class Wine:
                           "sDecimal", "/d", separator, "/f")
         check(result.returncode == 0, f"the decimal separator was not set: {result.stderr}")
 
-    def start(self, desktop, separator=",", file_name=None, command=None, **env):
+    def start(self, desktop, separator=",", file_name=None, command=None, show=None, **env):
         """Starts the program as `start` of Native does. Wine keeps the host's QT_ variables
         from Windows programs; a WINE prefix lets one through, without the prefix.
+
+        `show` starts it as a shortcut set to run minimized or maximized does, with that show
+        command in its start-up information (wintool start: minnoactive, minimized, minimize,
+        maximized, normal); wintool waits for it and ends with its exit code.
 
         `command` starts it another way (the shell, from a Start-menu entry). Such a command
         ends at once, so the running program is followed by wintool instead, which ends with
         the program's exit code."""
         self.prepare(desktop)
         self.set_separator(desktop, separator)
+        if show is not None:
+            check(self.wintool, "a start with a show command needs --wintool")
+            program = self.run(desktop, "winepath", "-w",
+                               copy_of(self.program, desktop, file_name)).stdout.strip()
+            process = desktop.start("wine", self.wintool, "start", show, program, **env)
+            return Running(self, desktop, process)
         if command is None:
             process = desktop.start("wine", copy_of(self.program, desktop, file_name), **env)
             return Running(self, desktop, process)
