@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "form/accessible_names.h"
 #include "form/command_runner.h"
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
@@ -170,9 +171,10 @@ val fontOf(const form::FontStyle& font) {
 }
 
 // The window as the page builds it: {title, contentHeight, listVisibleItems, fonts: {...},
-// controls: [{name, kind, x, y, width, height, font, tab, listRowHeight}, ...]} in creation order,
-// content coordinates in pixels at 96 dpi; null where a control is sized to its text or has no
-// tab position.
+// controls: [{name, kind, x, y, width, height, font, tab, listRowHeight, accessibleName,
+// accessibleDescription}, ...]} in creation order, content coordinates in pixels at 96 dpi; null
+// where a control is sized to its text or has no tab position; the accessible texts empty for a
+// control read by its own text.
 val layout() {
   val fonts = val::object();
   for (const form::FontStyle& font : form::windowFonts()) fonts.set(text(font.name), fontOf(font));
@@ -188,6 +190,9 @@ val layout() {
     entry.set("font", text(form::fontStyle(control.font).name));
     entry.set("tab", orNull(control.tab));
     entry.set("listRowHeight", control.listRowHeight);
+    const form::AccessibleText accessible = form::accessibleTextOf(control.control);
+    entry.set("accessibleName", accessible.name);
+    entry.set("accessibleDescription", accessible.description);
     controls.call<void>("push", entry);
   }
   val window = val::object();

@@ -189,7 +189,7 @@ def stays_on_its_origin(launcher):
 def accessible_names(launcher):
     """Every field, list, button, radio button and the check box is named in the browser's
     accessibility tree by the name it has on the desktop (the screen reader's test reads the
-    same names from the window through AT-SPI)."""
+    same names from the window through AT-SPI), up to the runs of blanks the browser folds."""
     with launcher.desktop() as desktop:
         running = launcher.start(desktop, separator=",")
         running.main_window()
@@ -205,7 +205,10 @@ def accessible_names(launcher):
                                                           "fetchRelatives": False})
             name = next((n.get("name", {}).get("value") for n in tree["nodes"]
                          if not n.get("ignored")), None)
-            if name != expected:
+            # The browser's name computation folds every run of white space into one blank
+            # (RadioButton1's caption has two in a row), even in an aria-label; a screen reader
+            # reads both alike.
+            if name != " ".join(expected.split()):
                 faults.append(f"{control} is named {name!r}, on the desktop {expected!r}")
         check(not faults, "; ".join(faults))
 

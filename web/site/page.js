@@ -77,6 +77,10 @@ function buildControl(control) {
       input.tabIndex = tabIndexOf(control);
       place(input, control);
       input.addEventListener("input", () => form.setText(name, input.value));
+      // A field's name is the captions around it, as the desktop announces it.
+      if (control.accessibleName) input.setAttribute("aria-label", control.accessibleName);
+      if (control.accessibleDescription)
+        input.setAttribute("aria-description", control.accessibleDescription);
       elements.set(name, input);
       if (control.kind === "edit") return input;
       const items = document.createElement("datalist");
