@@ -260,15 +260,32 @@ class VirtualDesktop:
                                 capture_output=True, text=True, timeout=20)
         return result.stdout if result.returncode == 0 else None
 
+    # How long the slowest copy seen on this desktop took to arrive.
+    slowest_copy = None
+
     def copied(self, keys=("ctrl+c",)):
-        """What `keys` copy to the clipboard; "" when they copy nothing."""
+        """What `keys` copy to the clipboard; "" when they copy nothing.
+
+        That nothing came is only known when a copy would have arrived by then: before the
+        first copy two seconds, after it eight times the slowest copy so far (at least half a
+        second), as the program answers keys on one desktop at much the same pace. An empty
+        field is read in a fraction of the time, and a copy that still comes late is a text
+        read too early, which `wait_for_text` reads again."""
         self.set_clipboard(self.NOTHING_COPIED)
+        started = time.monotonic()
         self.key(*keys)
+
+        def arrived():
+            text = self.clipboard()
+            return text if text and text != self.NOTHING_COPIED else None
+
+        patience = 2.0 if self.slowest_copy is None else min(2.0, max(0.5, 8 * self.slowest_copy))
         try:
-            text = wait_until(lambda: self.clipboard() != self.NOTHING_COPIED and
-                              self.clipboard(), 2, "a copy")
+            text = wait_until(arrived, patience, "a copy")
         except TimeoutError:
             return ""
+        took = time.monotonic() - started
+        self.slowest_copy = took if self.slowest_copy is None else max(self.slowest_copy, took)
         return text
 
     # --- screen ---------------------------------------------------------------------------
