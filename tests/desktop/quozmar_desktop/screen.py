@@ -266,20 +266,22 @@ class VirtualDesktop:
     def copied(self, keys=("ctrl+c",)):
         """What `keys` copy to the clipboard; "" when they copy nothing.
 
-        That nothing came is only known when a copy would have arrived by then: before the
-        first copy two seconds, after it eight times the slowest copy so far (at least half a
-        second), as the program answers keys on one desktop at much the same pace. An empty
-        field is read in a fraction of the time, and a copy that still comes late is a text
-        read too early, which `wait_for_text` reads again."""
+        That nothing came is only known once a copy would have arrived: before the first copy
+        after two seconds, then after five times the slowest copy so far (at least half a
+        second), as the program answers keys on one desktop at much the same pace (under Wine
+        up to 0.15 s a copy). An empty field is read in a fraction of the time; a copy that
+        comes later than that reads as nothing, and where a text is expected `wait_for_text`
+        reads again."""
         self.set_clipboard(self.NOTHING_COPIED)
-        started = time.monotonic()
         self.key(*keys)
+        # From the moment the keys have been sent: xdotool's own delays are no answer's.
+        started = time.monotonic()
 
         def arrived():
             text = self.clipboard()
             return text if text and text != self.NOTHING_COPIED else None
 
-        patience = 2.0 if self.slowest_copy is None else min(2.0, max(0.5, 8 * self.slowest_copy))
+        patience = 2.0 if self.slowest_copy is None else min(2.0, max(0.5, 5 * self.slowest_copy))
         try:
             text = wait_until(arrived, patience, "a copy")
         except TimeoutError:
