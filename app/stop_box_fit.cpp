@@ -59,14 +59,19 @@ MessageExtents measure(const QFontMetrics& metrics, QStringView text, int lineLi
     const bool blank = text[at].isSpace();
     qsizetype end = at;
     while (end < text.size() && text[end] != u'\n' && text[end].isSpace() == blank) ++end;
+    // A run is measured as far as the whole text is: one run of a million letters is a message
+    // longer than the screen can show, just as a million words are.
+    const qint64 textLeft = std::max<qint64>(0, totalLimit - extents.total);
+    const qint64 limit = blank ? lineLimit : std::max<qint64>({lineLimit, runLimit, textLeft});
     const int advance = advanceUpTo(metrics, text.sliced(at, end - at),
-                                    blank ? lineLimit : std::max(lineLimit, runLimit));
+                                    static_cast<int>(std::min<qint64>(limit, INT_MAX / 2)));
     if (!blank) extents.widestRun = std::max(extents.widestRun, advance);
     line = line > INT_MAX / 2 - advance ? INT_MAX / 2 : line + advance;
     extents.widestLine = std::max(extents.widestLine, line);
     extents.total += advance;
     at = end;
   }
+  if (extents.total > totalLimit) extents.complete = false;
   return extents;
 }
 

@@ -107,6 +107,36 @@ TEST(ErrorBox, WhicheverBoxShowsAMessageShowsItWhole) {
   EXPECT_GT(ownBoxes, 10);
 }
 
+// Whether a message is longer than any box could show on the screen is known before the message
+// is laid out, so that the scrolling box lays it out once, with its scroll bar standing: a run
+// without blanks counts as much as words do, wherever it stands in the message.
+TEST(ErrorBox, AMessageLongerThanTheScreenIsKnownAsSuch) {
+  shelltest::testApplication();
+  struct OverflowCase {
+    const char* name;
+    QString text;
+    bool overflows;
+  };
+  const QString million(1'000'000, u'w');
+  const OverflowCase cases[] = {
+      {"Short", QStringLiteral("'abc' ist kein gültiger Gleitkommawert."), false},
+      {"UnbrokenWiderThanTheScreen", QString(300, u'7'), false},
+      {"MillionWords", QString::fromStdString(repeated("abc def ", 1'000'000)), true},
+      {"MillionUnbrokenAlone", million, true},
+      {"MillionUnbrokenQuoted", "'" + million + "' ist kein gültiger Gleitkommawert.", true},
+      {"MillionUnbrokenAfterWords",
+       QString::fromStdString(repeated("abc def ", 80)) + million, true},
+      {"HundredThousandUnbroken", QString(100'000, u'7'), true},
+  };
+  for (const OverflowCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const app::StopBoxFit fit = app::reckonStopBox(QStringLiteral("Quozmar"), c.text,
+                                                   *QGuiApplication::primaryScreen());
+    EXPECT_EQ(fit.overflowsScreen, c.overflows);
+    EXPECT_FALSE(fit.overflowsScreen && fit.fits);
+  }
+}
+
 // Scrolling is only for what does not fit: the message of every day keeps the toolkit's box.
 TEST(ErrorBox, EverydayMessagesKeepTheToolkitsBox) {
   shelltest::testApplication();
