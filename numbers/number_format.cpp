@@ -66,8 +66,13 @@ LeadingDigits leadingDigits18(Extended magnitude) {
   const int binaryExponent = exponentField - Extended::exponentBias - 63;
   constexpr std::uint64_t lowest = blend::wordPower(10, leadingDigitCount - 1);
   constexpr std::uint64_t beyond = blend::wordPower(10, leadingDigitCount);
-  // floor(log10(2) * e) + 1 to within one, corrected by the loop: 78913 / 2^18 ~ log10(2).
-  int exponent = (((binaryExponent + 63) * 78913) >> 18) + 1;
+  // floor(log10(value)) + 1 to within one, corrected by the loop: 78913 / 2^18 ~ log10(2), and
+  // log2(value) taken as the binary exponent plus the significand's next 16 bits as its
+  // fraction (log2(1 + f) >= f), so that a value in the upper part of its binade, as the largest
+  // ones are, does not cost a second long division.
+  const std::int64_t log2Value = (std::int64_t{binaryExponent + 63} << 16) +
+                                 static_cast<std::int64_t>((magnitude.significand() << 1) >> 48);
+  int exponent = static_cast<int>((log2Value * 78913) >> 34) + 1;
   for (;;) {
     const std::optional<BigUnsigned::SmallQuotient> doubled =
         doubledQuotient(magnitude.significand(), binaryExponent, exponent - leadingDigitCount);

@@ -161,8 +161,12 @@ Extended scaleByPowerOfTen(Extended wholeNumber, std::int64_t power) {
 class WholeNumber {
  public:
   void appendDigit(int digit) {
-    round(blend::wide::multiply(significand_, 10), exponent_);
     // From exponent 5 on a unit in the last place is 32, and a digit stays below its half.
+    if (exponent_ >= 5) {
+      multiplyByTen();
+      return;
+    }
+    round(blend::wide::multiply(significand_, 10), exponent_);
     if (digit == 0 || exponent_ >= 5) return;
     const blend::wide::U128 shifted = blend::wide::shiftLeft({0, significand_}, exponent_);
     round(blend::wide::add(shifted, {0, static_cast<std::uint64_t>(digit)}), 0);
@@ -177,6 +181,13 @@ class WholeNumber {
   }
 
  private:
+  // significand × 10 rounded: the product of a significand with its top bit set has 67 or 68
+  // bits, so the step that every digit of a long text takes needs no count of leading zeros.
+  void multiplyByTen() {
+    const blend::wide::U128 product = blend::wide::multiply(significand_, 10);
+    dropBits(product, exponent_, product.hi >= 8 ? 4 : 3);
+  }
+
   // exact × 2^exponent to 64 bits; exact has fewer than 128 - 64 bits beyond them.
   void round(blend::wide::U128 exact, int exponent) {
     const int excess = 64 - blend::wide::countLeadingZeros(exact);
@@ -185,6 +196,11 @@ class WholeNumber {
       exponent_ = exponent;
       return;
     }
+    dropBits(exact, exponent, excess);
+  }
+
+  // exact × 2^exponent, of 64 + excess bits, rounded to its leading 64.
+  void dropBits(blend::wide::U128 exact, int exponent, int excess) {
     std::uint64_t kept = (exact.lo >> excess) | (exact.hi << (64 - excess));
     const std::uint64_t lost = exact.lo & ((std::uint64_t{1} << excess) - 1);
     const std::uint64_t half = std::uint64_t{1} << (excess - 1);

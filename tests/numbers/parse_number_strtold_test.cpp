@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
-#include "tests/support/long_double_texts.h"
 #include "tests/support/c_notation.h"
+#include "tests/support/long_double_texts.h"
 
 namespace {
 
@@ -131,7 +131,8 @@ TEST(ParseNumberAgainstStrtold, CloseForPowersAcrossTheWholeRange) {
     const RandomText text = generator.next(",");
     const long double expected = testsupport::strtoldInCNotation(text.plain);
     if (std::isinf(expected)) {
-      EXPECT_THROW(numbers::viaLongDouble::parseNumber(text.field, ","), numbers::ConversionError) << text.field;
+      EXPECT_THROW(numbers::viaLongDouble::parseNumber(text.field, ","), numbers::ConversionError)
+          << text.field;
       continue;
     }
     const long double value = numbers::viaLongDouble::parseNumber(text.field, ",");
@@ -143,6 +144,17 @@ TEST(ParseNumberAgainstStrtold, CloseForPowersAcrossTheWholeRange) {
     ASSERT_LE(distance, 2.0L) << "\"" << text.field << "\" against " << text.plain;
   }
   RecordProperty("worstUlps", std::to_string(static_cast<double>(worst)));
+}
+
+// A power of ten alone is one rounding whatever its size: "1eP" is the nearest value for every
+// power in the range, and 10^4933 is beyond it.
+TEST(ParseNumberAgainstStrtold, EveryPowerOfTenAloneIsTheNearestValue) {
+  for (int power = 0; power <= 4932; ++power) {
+    const std::string text = "1e" + std::to_string(power);
+    const long double expected = testsupport::strtoldInCNotation(text);
+    ASSERT_TRUE(sameBits(numbers::viaLongDouble::parseNumber(text, ","), expected)) << text;
+  }
+  EXPECT_THROW(numbers::viaLongDouble::parseNumber("1e4933", ","), numbers::ConversionError);
 }
 
 }  // namespace
