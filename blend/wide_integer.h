@@ -2,7 +2,8 @@
 // 128-bit unsigned integers for the significand arithmetic of the extended type: a product of
 // two 64-bit significands, a quotient with its remainder, and a sum aligned with 63 bits to
 // spare. The compiler's unsigned __int128 does the multiplication and the division where it
-// has one; two 64-bit halves do them everywhere else (and are tested against it).
+// has one as fast as the machine's own instructions; two 64-bit halves do them everywhere else
+// (and are tested against it).
 #include <bit>
 #include <cstdint>
 
@@ -15,8 +16,9 @@ struct U128 {
   friend constexpr bool operator==(U128, U128) = default;
 };
 
-// QUOZMAR_PORTABLE_INT128 chooses the halves where the compiler has its own type too, so that
-// the tests can hold that path to the same references.
+// QUOZMAR_PORTABLE_INT128 chooses the halves where the compiler has its own type too: where that
+// type is calls into a runtime library (WebAssembly), and in the tests, which hold that path to
+// the same references.
 #if defined(__SIZEOF_INT128__) && !defined(QUOZMAR_PORTABLE_INT128)
 #define QUOZMAR_NATIVE_INT128 1
 inline constexpr bool hasNativeInt128 = true;
@@ -97,21 +99,35 @@ struct Division {
   friend constexpr bool operator==(Division, Division) = default;
 };
 
-// n ÷ d for n.hi < d, so that the quotient fits in 64 bits: one quotient bit per step, the
-// partial remainder kept below d (it may pass 2^64 for a moment, which the carry tells).
+// n ÷ d for n.hi < d, so that the quotient fits in 64 bits: long division in base 2^32 with a
+// 64-bit machine division per quotient digit (Knuth's algorithm D for a two-digit divisor). The
+// divisor is shifted until its top bit is set; a digit estimated from the divisor's upper half
+// is then at most two too large, which a comparison with the next digits corrects.
 constexpr Division dividePortable(U128 n, std::uint64_t d) {
-  std::uint64_t remainder = n.hi;
-  std::uint64_t quotient = 0;
-  for (int bit = 63; bit >= 0; --bit) {
-    const bool carry = (remainder >> 63) != 0;
-    remainder = (remainder << 1) | ((n.lo >> bit) & 1U);
-    quotient <<= 1;
-    if (carry || remainder >= d) {
-      remainder -= d;
-      quotient |= 1U;
+  constexpr std::uint64_t base = std::uint64_t{1} << 32;
+  const int shift = std::countl_zero(d);
+  const std::uint64_t divisor = d << shift;
+  const std::uint64_t upper = shift == 0 ? n.hi : (n.hi << shift) | (n.lo >> (64 - shift));
+  const std::uint64_t lower = n.lo << shift;
+  const std::uint64_t divisorHigh = divisor >> 32, divisorLow = divisor & 0xFFFF'FFFFU;
+
+  // The quotient digit of `partial` (below divisor × 2^32) and the next dividend digit.
+  const auto digit = [&](std::uint64_t partial, std::uint64_t next) {
+    std::uint64_t quotient = partial / divisorHigh;
+    std::uint64_t remainder = partial - quotient * divisorHigh;
+    while (quotient >= base || quotient * divisorLow > remainder * base + next) {
+      --quotient;
+      remainder += divisorHigh;
+      if (remainder >= base) break;
     }
-  }
-  return {quotient, remainder};
+    return quotient;
+  };
+  // Products and differences modulo 2^64: the true partial remainders are below the divisor.
+  const std::uint64_t high = digit(upper, lower >> 32);
+  const std::uint64_t partial = upper * base + (lower >> 32) - high * divisor;
+  const std::uint64_t low = digit(partial, lower & 0xFFFF'FFFFU);
+  const std::uint64_t remainder = partial * base + (lower & 0xFFFF'FFFFU) - low * divisor;
+  return {high * base + low, remainder >> shift};
 }
 
 constexpr Division divide(U128 n, std::uint64_t d) {

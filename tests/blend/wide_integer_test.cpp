@@ -28,6 +28,34 @@ TEST(WideInteger, DivisionUndoesMultiplicationOnBothPaths) {
   }
 }
 
+// The ends of the range, where a quotient digit estimated from the divisor's upper half is
+// furthest off or the divisor needs no shift: the largest quotient and remainder for each divisor.
+TEST(WideInteger, DivisionAtTheEdgesOnBothPaths) {
+  constexpr std::uint64_t all = ~std::uint64_t{0};
+  const std::uint64_t divisors[] = {1,
+                                    2,
+                                    3,
+                                    0xFFFF'FFFFU,
+                                    0x1'0000'0000U,
+                                    0x1'0000'0001U,
+                                    0x7FFF'FFFF'FFFF'FFFFU,
+                                    0x8000'0000'0000'0000U,
+                                    0x8000'0000'0000'0001U,
+                                    0x8000'0000'FFFF'FFFFU,
+                                    0xFFFF'FFFF'0000'0000U,
+                                    0xFFFF'FFFF'0000'0001U,
+                                    all - 1,
+                                    all};
+  for (const std::uint64_t d : divisors)
+    for (const std::uint64_t q : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0xFFFF'FFFFU},
+                                  std::uint64_t{0x1'0000'0000U}, all - 1, all})
+      for (const std::uint64_t r : {std::uint64_t{0}, d / 2, d - 1}) {
+        const U128 n = add(multiplyPortable(q, d), U128{0, r});
+        ASSERT_EQ(dividePortable(n, d), (Division{q, r})) << q << " * " << d << " + " << r;
+        ASSERT_EQ(divide(n, d), (Division{q, r})) << q << " * " << d << " + " << r;
+      }
+}
+
 TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
   struct Case {
     U128 value;
