@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QString>
+#include <QTest>
 
 #include <string>
 #include <vector>
@@ -150,9 +152,32 @@ TEST(ErrorBox, EverydayMessagesKeepTheToolkitsBox) {
   }
 }
 
+// Where the box comes to rest. Windows (and Wine) report a window's moves to the toolkit some
+// time after they were made, each as a move of its own, and the box answers each: its place is
+// read once no move has come for a while.
+QRect settledGeometry(const QWidget& box) {
+  constexpr int quietMilliseconds = 500;
+  constexpr int mostMilliseconds = 10'000;
+  QRect last = box.geometry();
+  QElapsedTimer sinceMove;
+  QElapsedTimer waited;
+  sinceMove.start();
+  waited.start();
+  while (sinceMove.elapsed() < quietMilliseconds && waited.elapsed() < mostMilliseconds) {
+    QTest::qWait(20);
+    if (box.geometry() != last) {
+      last = box.geometry();
+      sinceMove.restart();
+    }
+  }
+  return last;
+}
+
 // A desktop that puts a long box where its title bar lies above the screen (as a busy window
 // manager was seen to): the box moves back onto the screen. A desktop that keeps moving it away
-// wins after a few rounds, so the box never fights it for good.
+// wins after a few rounds, so the box never fights it for good. (Under Wine the late report of
+// a move the box has already undone counts as another move: how many rounds the box answers
+// depends on when the reports come, so only the first round is sure to be answered.)
 TEST(ErrorBox, ALongBoxTheDesktopPutsOffTheScreenMovesBack) {
   shelltest::testApplication();
   const QString text = QString::fromStdString(repeated("abc def ", 6'400));
@@ -162,21 +187,19 @@ TEST(ErrorBox, ALongBoxTheDesktopPutsOffTheScreenMovesBack) {
   app::ScrollingStopBox box(QStringLiteral("Quozmar"), text, fit, nullptr);
   box.setWindowModality(Qt::NonModal);
   box.show();
-  QApplication::processEvents();
+  const QRect placed = settledGeometry(box);
   const QRect area = box.screen()->availableGeometry();
-  const QRect placed = box.geometry();
   ASSERT_TRUE(area.contains(placed));
   ASSERT_GT(placed.top(), area.top()) << "no room was left for a title bar";
 
-  for (int round = 1; round <= 3; ++round) {
-    SCOPED_TRACE(round);
+  const auto putAway = [&] {
     box.setGeometry(QRect(area.topLeft(), box.size()));
-    QApplication::processEvents();
-    EXPECT_EQ(box.geometry(), placed);
-  }
-  box.setGeometry(QRect(area.topLeft(), box.size()));
-  QApplication::processEvents();
-  EXPECT_NE(box.geometry(), placed) << "the box fights the desktop";
+    return settledGeometry(box);
+  };
+  EXPECT_EQ(putAway(), placed) << "the box stays where the desktop put it";
+  int rounds = 1;
+  while (rounds < 10 && putAway() == placed) ++rounds;
+  EXPECT_LT(rounds, 10) << "the box fights the desktop";
 }
 
 }  // namespace

@@ -135,12 +135,21 @@ def failed_start_shows_the_error_box(launcher, box_text):
 
 
 def wintool(desktop, tool, *args, check_code=True):
-    """Runs the helper in the program's Wine prefix; returns its output."""
-    result = subprocess.run(["wine", tool, *args], env=desktop.env, timeout=120, text=True,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    """Runs the helper in the program's Wine prefix; returns its output. The helper says why
+    whenever it fails; a failure with nothing said is Wine's own (seen once on a busy machine),
+    and the helper is run once more."""
+    for attempt in (1, 2):
+        result = subprocess.run(["wine", tool, *args], env=desktop.env, timeout=120, text=True,
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # Wine's complaints go to standard error: its last lines tell why the helper did not run.
+        wine_said = "\n".join(result.stderr.splitlines()[-20:])
+        if result.returncode == 0 or result.stdout.strip() or attempt == 2:
+            break
+        print(f"wintool {' '.join(args)} did not run (exit code {result.returncode}):\n"
+              f"{wine_said}\nonce more")
     if check_code:
-        check(result.returncode == 0,
-              f"wintool {' '.join(args)}: exit code {result.returncode}\n{result.stdout}")
+        check(result.returncode == 0, f"wintool {' '.join(args)}: exit code "
+                                      f"{result.returncode}\n{result.stdout}{wine_said}")
     return result.stdout
 
 

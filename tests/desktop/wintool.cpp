@@ -35,7 +35,8 @@
 //
 // WINDOW is the exact text of one of the process's top-level windows (e.g. "QUOZMAR") or
 // "pid:N". Exit code 0: done; 1: what was asked for did not happen; 2: no such window or
-// process, or a wrong call.
+// process, or a wrong call. Every failure says why on standard output, so that a failure with
+// nothing said is Wine's, not the tool's.
 #include <windows.h>
 
 #include <cstdio>
@@ -58,6 +59,13 @@ BOOL CALLBACK findByText(HWND window, LPARAM param) {
   if (std::wcscmp(text, search->text) != 0) return TRUE;
   GetWindowThreadProcessId(window, &search->process);
   return FALSE;
+}
+
+// Says why the tool fails, and fails with `code`.
+int said(int code, const char* why) {
+  std::printf("%s\n", why);
+  std::fflush(stdout);
+  return code;
 }
 
 // The process that owns the top-level window of text `name`, or the process "pid:N"; 0 when
@@ -209,9 +217,9 @@ int list(DWORD process) {
 // on would be ended by Windows instead.
 int endSession(DWORD process) {
   const std::vector<HWND> windows = topLevelWindows(process);
-  if (windows.empty()) return 2;
+  if (windows.empty()) return said(2, "the process has no top-level window");
   HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-  if (handle == nullptr) return 2;
+  if (handle == nullptr) return said(2, "the process cannot be opened");
   const auto ended = [handle](DWORD milliseconds) {
     return WaitForSingleObject(handle, milliseconds) == WAIT_OBJECT_0;
   };
@@ -278,25 +286,28 @@ int taskbar(DWORD process, const wchar_t* command) {
   if (std::wcscmp(command, L"minimize") == 0) code = SC_MINIMIZE;
   else if (std::wcscmp(command, L"restore") == 0) code = SC_RESTORE;
   else if (std::wcscmp(command, L"close") == 0) code = SC_CLOSE;
-  else return 2;
-  return PostMessageW(window, WM_SYSCOMMAND, code, 0) ? 0 : 1;
+  else return said(2, "no such taskbar command");
+  if (PostMessageW(window, WM_SYSCOMMAND, code, 0)) return 0;
+  std::printf("the command was not posted: error %lu\n", GetLastError());
+  return 1;
 }
 
 int wait(DWORD process, const wchar_t* state, double seconds) {
   const bool minimized = std::wcscmp(state, L"minimized") == 0;
-  if (!minimized && std::wcscmp(state, L"restored") != 0) return 2;
+  if (!minimized && std::wcscmp(state, L"restored") != 0) return said(2, "no such state");
   const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
   do {
     HWND window = taskbarWindow(process);
     if (window != nullptr && (IsIconic(window) != 0) == minimized) return 0;
     Sleep(50);
   } while (GetTickCount64() < end);
+  std::printf("the taskbar window is not %s after %g s\n", utf8(state).c_str(), seconds);
   return 1;
 }
 
 int exitCode(DWORD process) {
   HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
-  if (handle == nullptr) return 2;
+  if (handle == nullptr) return said(2, "the process cannot be opened");
   WaitForSingleObject(handle, INFINITE);
   DWORD code = 2;
   GetExitCodeProcess(handle, &code);
@@ -320,7 +331,7 @@ int start(const wchar_t* show, const wchar_t* program) {
       startup.wShowWindow = command.command;
       known = true;
     }
-  if (!known) return 2;
+  if (!known) return said(2, "no such show command");
   std::wstring commandLine = L"\"" + std::wstring(program) + L"\"";
   PROCESS_INFORMATION started{};
   if (!CreateProcessW(program, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
@@ -340,12 +351,12 @@ int start(const wchar_t* show, const wchar_t* program) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: wintool list|end-session|taskbar|wait|exit-code WINDOW [...]\n"
+    std::fprintf(stdout, "usage: wintool list|end-session|taskbar|wait|exit-code WINDOW [...]\n"
                          "       wintool start SHOW PROGRAM\n");
     return 2;
   }
   const std::wstring command = argv[1];
-  if (command == L"start") return argc == 4 ? start(argv[2], argv[3]) : 2;
+  if (command == L"start") return argc == 4 ? start(argv[2], argv[3]) : said(2, "wrong call");
   const DWORD process = processOf(argv[2]);
   if (process == 0) {
     std::printf("no window named %s\n", utf8(argv[2]).c_str());
@@ -356,6 +367,5 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"exit-code") return exitCode(process);
   if (command == L"taskbar" && argc == 4) return taskbar(process, argv[3]);
   if (command == L"wait" && argc >= 4) return wait(process, argv[3], argc > 4 ? std::wcstod(argv[4], nullptr) : 20.0);
-  std::fprintf(stderr, "unknown command\n");
-  return 2;
+  return said(2, "unknown command");
 }
