@@ -64,11 +64,16 @@ std::span<const FieldLabels> namedFields() {
   return fields;
 }
 
-AccessibleText accessibleTextOf(Control control) {
+const FieldLabels* fieldLabelsOf(Control control) {
   const auto* found = std::find_if(fields.begin(), fields.end(), [control](const FieldLabels& f) {
     return f.control == control;
   });
-  if (found == fields.end()) return {};
+  return found == fields.end() ? nullptr : found;
+}
+
+AccessibleText accessibleTextOf(Control control) {
+  const FieldLabels* found = fieldLabelsOf(control);
+  if (found == nullptr) return {};
   std::vector<std::string_view> parts;
   std::vector<std::string_view> beside;
   for (const std::optional<Control> label : {std::optional(found->caption), found->secondCaption}) {

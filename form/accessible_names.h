@@ -25,6 +25,9 @@ struct FieldLabels {
 // Every data field that is named by the captions around it.
 std::span<const FieldLabels> namedFields();
 
+// The captions of one data field; null for a control that is read by its own text.
+const FieldLabels* fieldLabelsOf(Control control);
+
 struct AccessibleText {
   std::string name;         // UTF-8
   std::string description;  // empty when nothing stands beside the field

@@ -170,11 +170,24 @@ val fontOf(const form::FontStyle& font) {
   return style;
 }
 
-// The window as the page builds it: {title, contentHeight, listVisibleItems, fonts: {...},
+// The labels that name a data field (those its accessible name is made of) and its unit, by
+// name; null for a control that has none.
+void setCaptions(val& entry, Control control) {
+  const form::FieldLabels* labels = form::fieldLabelsOf(control);
+  const auto nameOf = [](std::optional<Control> label) {
+    return label ? text(form::controlName(*label)) : val::null();
+  };
+  entry.set("caption", nameOf(labels ? std::optional(labels->caption) : std::nullopt));
+  entry.set("secondCaption", nameOf(labels ? labels->secondCaption : std::nullopt));
+  entry.set("unit", nameOf(labels ? labels->unit : std::nullopt));
+}
+
+// The window as the page builds it: {title, contentHeight, errorLine, listVisibleItems, fonts: {...},
 // controls: [{name, kind, x, y, width, height, font, tab, listRowHeight, accessibleName,
-// accessibleDescription}, ...]} in creation order, content coordinates in pixels at 96 dpi; null
-// where a control is sized to its text or has no tab position; the accessible texts empty for a
-// control read by its own text.
+// accessibleDescription, caption, secondCaption, unit}, ...]} in creation order, content
+// coordinates in pixels at 96 dpi; null where a control is sized to its text or has no tab
+// position; the accessible texts empty and the captions null for a control read by its own
+// text.
 val layout() {
   val fonts = val::object();
   for (const form::FontStyle& font : form::windowFonts()) fonts.set(text(font.name), fontOf(font));
@@ -193,11 +206,13 @@ val layout() {
     const form::AccessibleText accessible = form::accessibleTextOf(control.control);
     entry.set("accessibleName", accessible.name);
     entry.set("accessibleDescription", accessible.description);
+    setCaptions(entry, control.control);
     controls.call<void>("push", entry);
   }
   val window = val::object();
   window.set("title", text(form::windowTitle));
   window.set("contentHeight", form::windowProperties.contentHeight);
+  window.set("errorLine", text(form::controlName(form::roles::errorLine)));
   window.set("listVisibleItems", form::windowProperties.listVisibleItems);
   window.set("fonts", fonts);
   window.set("controls", controls);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "replay_files.h"
+#include "form/accessible_names.h"
 #include "form/window_layout.h"
 #include "tools/form_replay/replay.h"
 
@@ -105,7 +106,8 @@ TEST(FormReplayOutput, ListsEveryControlInOrder) {
 }
 
 // --layout tells the tests of the real window where each control lies: every control of the
-// layout, in its order, with its place, size and tab position (null where it has none).
+// layout, in its order, with its place, size and tab position (null where it has none), and for
+// a data field the labels that name it and its unit.
 TEST(FormReplayLayout, IsTheWindowsLayout) {
   const replay::testing::ProcessResult run = replay::testing::runFormReplayWith("--layout");
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -130,7 +132,19 @@ TEST(FormReplayLayout, IsTheWindowsLayout) {
                                     [](const json& c) { return c.at("name") == "Button2"; });
   ASSERT_NE(button2, controls.end());
   EXPECT_EQ(*button2, json::parse(R"({"name": "Button2", "x": 664, "y": 296, "width": 113,
-                                      "height": 97, "tab": 18})"));
+                                      "height": 97, "tab": 18, "caption": null,
+                                      "secondCaption": null, "unit": null})"));
+  // A field named by two captions, with a unit: the nitrox's fill pressure.
+  const auto edit8 = std::find_if(controls.begin(), controls.end(),
+                                  [](const json& c) { return c.at("name") == "Edit8"; });
+  ASSERT_NE(edit8, controls.end());
+  EXPECT_EQ(edit8->at("caption"), "Label21");
+  EXPECT_EQ(edit8->at("secondCaption"), "Label24");
+  EXPECT_EQ(edit8->at("unit"), "Label19");
+  const std::size_t named = static_cast<std::size_t>(
+      std::count_if(controls.begin(), controls.end(),
+                    [](const json& c) { return !c.at("caption").is_null(); }));
+  EXPECT_EQ(named, form::namedFields().size());
 }
 
 }  // namespace

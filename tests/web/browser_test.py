@@ -48,10 +48,107 @@ def tap(page, control):
                                                              "touchPoints": points})
 
 
+# Where each element of the window lies in the page (not the viewport), its text, and whether it
+# is drawn at all; the copies of a caption at a second field's line, too.
+PAGE_BOXES = """
+const boxes = [];
+for (const e of document.querySelectorAll("#window [id], #window .caption-copy")) {
+  const r = e.getBoundingClientRect();
+  boxes.push({id: e.id, text: e.textContent, copy: e.classList.contains("caption-copy"),
+              left: r.left + scrollX, right: r.right + scrollX,
+              top: r.top + scrollY, bottom: r.bottom + scrollY,
+              shown: r.width > 0 && r.height > 0 && e.checkVisibility()});
+}
+return boxes;
+"""
+
+
+def column_order():
+    """The order of the phone's column: the window's tab order, the radio buttons together at
+    the first one's place (the keyboard makes one stop of them)."""
+    stops = [c for c in form_replay.tab_order() if c.startswith(TAPPED_KINDS)]
+    radios = [c for c in stops if c.startswith("RadioButton")]
+    first = stops.index(radios[0])
+    rest = [c for c in stops if c not in radios]
+    return rest[:first] + radios + rest[first:]
+
+
+def check_column(page, width):
+    """Read from top to bottom, the column is the tab order, each control wholly below the one
+    before it. Each field's caption stands beside it or is the nearest caption above it (one
+    caption heads a run of fields, as in the window); the column's label and the unit stand
+    beside it or right above; everything on the screen, and no caption shown more often than it
+    names fields."""
+    boxes = {b["id"]: b for b in page.script(PAGE_BOXES) if b["id"]}
+    copies = [b for b in page.script(PAGE_BOXES) if b["copy"] and b["shown"]]
+    order = column_order()
+    faults = [f"{control} (top {boxes[control]['top']:.0f}) is not below {before} "
+              f"(bottom {boxes[before]['bottom']:.0f})"
+              for before, control in zip(order, order[1:])
+              if boxes[control]["top"] < boxes[before]["bottom"] - 0.5]
+    fields = [c for c in order if form_replay.field_labels(c)["caption"]]
+    captions = {form_replay.field_labels(c)["caption"] for c in fields}
+    caption_boxes = [boxes[c] for c in captions if boxes[c]["shown"]] + copies
+    beside = lambda a, b: a["top"] < b["bottom"] and a["bottom"] > b["top"]  # noqa: E731
+    # Right above, where the line had no room for it beside the field.
+    next_to = lambda a, b: (beside(a, b) or  # noqa: E731
+                            0 <= b["top"] - a["bottom"] < TOUCH_TARGET / 2)
+    for field in fields:
+        labels = form_replay.field_labels(field)
+        box = boxes[field]
+        for key, label in labels.items():
+            if label is None:
+                continue
+            shown = boxes[label]
+            if not shown["shown"]:
+                faults.append(f"{field}'s {key} {label} is not shown")
+            elif shown["shown"] and (shown["left"] < 0 or shown["right"] > width):
+                faults.append(f"{field}'s {key} {label} lies off the screen")
+            elif key != "caption" and not next_to(shown, box):
+                faults.append(f"{field}'s {key} {label} is neither beside it nor right above")
+        caption_text = boxes[labels["caption"]]["text"]
+        if any(beside(b, box) and b["text"] == caption_text for b in caption_boxes):
+            continue
+        above = [b for b in caption_boxes if b["bottom"] <= box["top"] + 0.5]
+        nearest = max(above, key=lambda b: (b["bottom"], b["left"]), default=None)
+        if nearest is None or nearest["text"] != caption_text:
+            faults.append(f"{field}'s caption {caption_text!r} is neither beside it nor the "
+                          f"nearest caption above it ({nearest and nearest['text']!r})")
+    for caption in captions:
+        named = sum(form_replay.field_labels(c)["caption"] == caption for c in fields)
+        text = boxes[caption]["text"]
+        times = sum(b["text"] == text for b in caption_boxes)
+        if times > named:
+            faults.append(f"{text!r} is shown {times} times for {named} fields")
+    check(not faults, "the phone's column: " + "; ".join(faults))
+
+
+def check_error_line_in_view(page):
+    """A target mix that does not add up to 100 %: after a tap on "Berechnen" the model's error
+    line and the plan's first field stand on the screen as the tap left it, though they lie
+    above the button in the column."""
+    replay = Replay(",")
+    replay.set("Edit1", "50")
+    replay.click("Button2")
+    expected = replay.contents()["texts"]["Label33"]
+    check(expected, "the model writes no error line for a mix of 110 %")
+    page.replace_text("Edit1", "50")
+    tap(page, "Button2")
+    page.wait_for_text("Label33", expected)
+    for control in ("Label33", "Edit7"):
+        box = page.script("const r = arguments[0].getBoundingClientRect();"
+                          "return {top: r.top, bottom: r.bottom, height: innerHeight}",
+                          page.element(control))
+        check(0 <= box["top"] and box["bottom"] <= box["height"],
+              f"{control} lies off the screen after the tap ({box})")
+
+
 def narrow_layout(launcher):
     """On a phone (412 × 915, touch): no sideways scrolling, every control within the width of
     the screen and reachable by scrolling, each field with the numeric keypad, everything a
-    finger taps at least 48 pixels high; a tap on "Berechnen" computes the plan."""
+    finger taps at least 48 pixels high; one column in the window's tab order, each field beside
+    or under its captions; a tap on "Berechnen" computes the plan, and shows the error line of a
+    wrong mix."""
     with launcher.desktop(*PHONE) as desktop:
         page = launcher.start(desktop, separator=",", mobile=True).main_window()
         width = page.script("return document.documentElement.clientWidth")
@@ -95,8 +192,10 @@ def narrow_layout(launcher):
             if control.startswith("Edit") and box["keypad"] != "decimal":
                 faults.append(f"{control} brings up no numeric keypad ({box['keypad']!r})")
         check(not faults, "on the phone: " + "; ".join(faults))
+        check_column(page, width)
         tap(page, "Button2")
         expect_initial_plan(page, "a tap on Berechnen")
+        check_error_line_in_view(page)
 
 
 def wait_for_service_worker(page):

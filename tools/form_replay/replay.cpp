@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "blend/errors.h"
+#include "form/accessible_names.h"
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
 #include "form/mode_handlers.h"
@@ -233,14 +234,25 @@ nlohmann::ordered_json windowLayout() {
   const auto orNull = [](std::optional<int> value) {
     return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
   };
+  const auto nameOrNull = [](std::optional<form::Control> label) {
+    return label ? nlohmann::ordered_json(form::controlName(*label))
+                 : nlohmann::ordered_json(nullptr);
+  };
   nlohmann::ordered_json controls = nlohmann::ordered_json::array();
   for (const form::ControlLayout& control : form::windowControls()) {
+    const form::FieldLabels* labels = form::fieldLabelsOf(control.control);
     controls.push_back({{"name", control.name},
                         {"x", control.x},
                         {"y", control.y},
                         {"width", orNull(control.width)},
                         {"height", orNull(control.height)},
-                        {"tab", orNull(control.tab)}});
+                        {"tab", orNull(control.tab)},
+                        // The labels that name a data field, and its unit.
+                        {"caption", nameOrNull(labels ? std::optional(labels->caption)
+                                                      : std::nullopt)},
+                        {"secondCaption", nameOrNull(labels ? labels->secondCaption
+                                                            : std::nullopt)},
+                        {"unit", nameOrNull(labels ? labels->unit : std::nullopt)}});
   }
   return {{"contentHeight", form::windowProperties.contentHeight}, {"controls", controls}};
 }

@@ -6,6 +6,7 @@ const quozmar = await createQuozmar();
 const layout = quozmar.layout();
 const windowElement = document.getElementById("window");
 const elements = new Map();  // control name -> the element that shows its text or state
+const copies = new Map();  // label name -> its copies in the phone's column
 let form;
 
 // ---- The decimal separator: the browser's, by the desktop's rule -------------------------------
@@ -131,31 +132,94 @@ function buildControl(control) {
   }
 }
 
-// The controls in rows as they stand in the window, for the narrow screen, where each row
-// wraps into one column; on the wide screen the rows vanish and every control stands where the
+// ---- The phone's column -----------------------------------------------------------------------
+// On a narrow screen the window becomes one column in its tab order: one line for each control
+// that takes a tab stop (the radio buttons together, where their group stands), with the labels
+// the window gives it. On the wide screen the lines vanish and every control stands where the
 // window has it.
+
+function fontHeight(control) {
+  return layout.fonts[control.font].pixelHeight;
+}
+
+// The tab order, with the radio buttons kept together at the first one's place, as the keyboard
+// treats them: one stop for the group.
+function columnOrder(stops) {
+  const firstRadio = Math.min(...stops.filter((c) => c.kind === "radio").map((c) => c.tab));
+  const place = (c) => (c.kind === "radio" ? [firstRadio, c.tab] : [c.tab, 0]);
+  return [...stops].sort((a, b) => place(a)[0] - place(b)[0] || place(a)[1] - place(b)[1]);
+}
+
+// A label shown a second time, for a field whose caption already stands at another field's
+// line; it shows the same text (showText keeps it so) and is hidden from screen readers, which
+// have the field's own name.
+function copyOfLabel(name) {
+  const copy = elements.get(name).cloneNode(false);
+  copy.removeAttribute("id");
+  copy.classList.add("caption-copy");
+  copy.setAttribute("aria-hidden", "true");
+  if (!copies.has(name)) copies.set(name, []);
+  copies.get(name).push(copy);
+  return copy;
+}
+
 function buildWindow() {
-  const frames = [];
-  const placed = [];
-  for (const control of layout.controls) {
-    const element = buildControl(control);
-    if (control.kind === "frame" || control.kind === "bevel") frames.push(element);
-    else placed.push({ control, element });
-  }
-  placed.sort((a, b) => a.control.y - b.control.y || a.control.x - b.control.x);
-  let row = null;
-  let rowBottom = -1;
-  for (const { control, element } of placed) {
-    const top = control.y;
-    if (row === null || top >= rowBottom) {
-      row = document.createElement("div");
-      row.className = "row";
-      windowElement.append(row);
-      rowBottom = top + (control.height ?? 20) / 2;
+  const built = new Map(layout.controls.map((control) => [control.name, buildControl(control)]));
+  const byName = new Map(layout.controls.map((control) => [control.name, control]));
+  const stops = columnOrder(layout.controls.filter((c) => c.tab !== null && c.kind !== "frame"));
+  const lines = new Map(stops.map((stop) => [stop.name, { above: [], before: [], after: [] }]));
+  // A label stands above the control it belongs to when it lies above it in the window, else
+  // on the control's left or right as it does there; a field's caption, which is read first,
+  // always stands before it.
+  const put = (stop, label, element, caption = false) => {
+    const line = lines.get(stop.name);
+    const side = label.y + fontHeight(label) / 2 < stop.y ? line.above
+      : caption || label.x < stop.x ? line.before : line.after;
+    side.push({ label, element });
+  };
+  const shown = new Set();
+  // The captions that name each field, and its unit. A caption that names a run of fields (the
+  // target mix's, the residual gas's, the added pressures') stands once, at the first.
+  let previous = null;
+  for (const stop of stops) {
+    for (const key of ["caption", "secondCaption", "unit"]) {
+      const name = stop[key];
+      if (name === null) continue;
+      const caption = key === "caption";
+      if (!shown.has(name)) put(stop, byName.get(name), built.get(name), caption);
+      else if (caption && previous.caption !== name)
+        put(stop, byName.get(name), copyOfLabel(name), caption);
+      shown.add(name);
     }
-    row.append(element);
+    previous = stop;
   }
-  windowElement.append(...frames);
+  // The other labels (the titles, the result lines, the plan's heading, the error and hint
+  // lines): beside the control left of them in their row, or else above the first control below
+  // them.
+  const below = [...stops].sort((a, b) => a.y - b.y || a.x - b.x);
+  for (const label of layout.controls.filter((c) => c.kind === "label" && !shown.has(c.name))) {
+    const middle = label.y + fontHeight(label) / 2;
+    const leftInRow = stops.filter((s) => s.y <= middle && middle < s.y + s.height && s.x < label.x)
+      .sort((a, b) => b.x - a.x);
+    put(leftInRow[0] ?? below.find((s) => s.y >= label.y), label, built.get(label.name));
+  }
+  const inWindowOrder = (a, b) => a.label.y - b.label.y || a.label.x - b.label.x;
+  for (const stop of stops) {
+    const { above, before, after } = lines.get(stop.name);
+    const line = document.createElement("div");
+    line.className = "line";
+    for (const { element } of above.sort(inWindowOrder)) {
+      const heading = document.createElement("div");
+      heading.className = "heading";
+      heading.append(element);
+      line.append(heading);
+    }
+    line.append(...before.sort(inWindowOrder).map((p) => p.element), built.get(stop.name),
+                ...after.sort(inWindowOrder).map((p) => p.element));
+    windowElement.append(line);
+  }
+  windowElement.append(...layout.controls.filter((c) => c.kind === "frame" || c.kind === "bevel")
+    .map((c) => built.get(c.name)));
   windowElement.style.setProperty("--content-height", layout.contentHeight + "px");
   const right = Math.max(...layout.controls.map((c) => c.x + (c.width ?? 0)));
   windowElement.style.setProperty("--content-width", right + "px");
@@ -175,8 +239,9 @@ function showText(name) {
   const text = form.text(name);
   if (element.tagName === "INPUT") {
     if (element.type === "text" && element.value !== text) element.value = text;
-  } else if (element.textContent !== text) {
-    element.textContent = text;
+  } else {
+    for (const shown of [element, ...(copies.get(name) ?? [])])
+      if (shown.textContent !== text) shown.textContent = text;
   }
 }
 
@@ -237,6 +302,8 @@ function press(name) {
   if (name === "Button2") {
     report(form.click(name));
     showChecked();
+    // On a phone the plan and the error line stand above the button: brought back into view.
+    document.getElementById(layout.errorLine).closest(".line").scrollIntoView({ block: "nearest" });
     return;
   }
   // "Abbruch": an installed app's window closes; a browser tab cannot be closed by its page,

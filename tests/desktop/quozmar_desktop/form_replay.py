@@ -49,6 +49,13 @@ def controls():
     return [c["name"] for c in _layout()["controls"]]
 
 
+def field_labels(name):
+    """The labels that name a data field (`caption`, and `secondCaption`, the column's) and its
+    `unit`, by name; None where it has none."""
+    control = _control(name)
+    return {key: control[key] for key in ("caption", "secondCaption", "unit")}
+
+
 def tab_order():
     """The names of the controls in the tab order."""
     stops = [c for c in _layout()["controls"] if c["tab"] is not None]
