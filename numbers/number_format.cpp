@@ -8,6 +8,7 @@
 #include <string>
 
 #include "blend/integer_power.h"
+#include "blend/wide_integer.h"
 #include "numbers/big_unsigned.h"
 #include "numbers/number_text.h"
 
@@ -35,6 +36,33 @@ struct LeadingDigits {
   int exponent;
 };
 
+constexpr int largestWordPowerOfFive = 27;  // 5^27 < 2^64 < 5^28
+
+// The quotient below for the magnitudes of every day (10^-10 up to 10^18): the significand
+// times a power of five held in one word is exact in two words, and the power of two a shift of
+// them, with no long integer to allocate.
+std::optional<BigUnsigned::SmallQuotient> doubledQuotientInTwoWords(std::uint64_t significand,
+                                                                    int twos,
+                                                                    std::uint64_t fives) {
+  const blend::wide::U128 product = blend::wide::multiply(significand, fives);
+  if (twos >= 0) {
+    if (product.hi != 0 || twos >= 64 || (twos > 0 && (product.lo >> (64 - twos)) != 0))
+      return std::nullopt;
+    return BigUnsigned::SmallQuotient{product.lo << twos, false};
+  }
+  // The shift right: the kept bits must fit one word; any dropped bit makes it inexact.
+  const int dropped = -twos;
+  if (dropped >= 128) return BigUnsigned::SmallQuotient{0, product != blend::wide::U128{}};
+  if (dropped >= 64) {
+    const int inHigh = dropped - 64;
+    const std::uint64_t lostHigh = inHigh == 0 ? 0 : product.hi << (64 - inHigh);
+    return BigUnsigned::SmallQuotient{product.hi >> inHigh, product.lo != 0 || lostHigh != 0};
+  }
+  if ((product.hi >> dropped) != 0) return std::nullopt;
+  return BigUnsigned::SmallQuotient{(product.lo >> dropped) | (product.hi << (64 - dropped)),
+                                    (product.lo << (64 - dropped)) != 0};
+}
+
 // floor(2 * significand * 2^binaryExponent / 10^scale) when it is below 2^64, and whether that
 // division left a remainder: the half bit and the sticky bit of the rounding to an integer,
 // exactly. nullopt for a larger quotient. Below 10^18 the division is by a power of two, a
@@ -42,6 +70,8 @@ struct LeadingDigits {
 std::optional<BigUnsigned::SmallQuotient> doubledQuotient(std::uint64_t significand,
                                                           int binaryExponent, int scale) {
   const int twos = binaryExponent - scale + 1;
+  if (scale <= 0 && -scale <= largestWordPowerOfFive)
+    return doubledQuotientInTwoWords(significand, twos, blend::wordPower(5, -scale));
   BigUnsigned dividend{significand};
   if (twos > 0) dividend.shiftLeft(twos);
   if (scale > 0) {
