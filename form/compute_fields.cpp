@@ -13,9 +13,12 @@ constexpr blend::Extended airO2Lowest = blend::decimal(208, 3);
 constexpr blend::Extended airO2Highest = blend::decimal(21, 2);
 
 std::string litresLine(const FormModel& model, std::string_view prefix, blend::Extended litres) {
-  std::string line(prefix);
-  line += numbers::formatLitres(litres, model.decimalSeparator());
-  line += " Liter";
+  const std::string amount = numbers::formatLitres(litres, model.decimalSeparator());
+  constexpr std::string_view unit = " Liter";
+  // Built in place: one allocation, not one for each part.
+  std::string line;
+  line.reserve(prefix.size() + amount.size() + unit.size());
+  line.append(prefix).append(amount).append(unit);
   return line;
 }
 
