@@ -27,6 +27,24 @@ class Running:
     def alive(self):
         return self.process.poll() is None
 
+    def why_no_window(self):
+        """What a test that waited for the program's window in vain reports: how the program
+        ended and what it wrote, or, while it runs, the stacks of its threads (gdb, where the
+        machine has it and the program is this system's)."""
+        if not self.alive():
+            return (f"the program ended with exit code {self.process.returncode}; standard "
+                    f"error: {self.process.stderr.read()}")
+        said = "the program still runs"
+        if self.launcher.system == "linux" and shutil.which("gdb"):
+            try:
+                stacks = subprocess.run(
+                    ["gdb", "-p", str(self.process.pid), "-batch", "-ex",
+                     "thread apply all bt 40"], capture_output=True, text=True, timeout=120)
+                said += "; its threads:\n" + stacks.stdout
+            except subprocess.TimeoutExpired:
+                said += "; gdb could not read its threads within 120 s"
+        return said
+
     def end_session(self):
         self.launcher.end_session(self)
 

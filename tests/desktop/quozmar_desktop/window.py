@@ -48,7 +48,10 @@ class MainWindow(ReadsTexts):
     def __init__(self, running, timeout=90):
         self.running, self.desktop = running, running.desktop
         desktop, pid = self.desktop, running.launcher.windows_pid(running)
-        self.id = desktop.wait_for_window("QUOZMAR", pid, timeout=timeout)
+        try:
+            self.id = wait_until(lambda: self._shown(pid), timeout, "a window named 'QUOZMAR'")[0]
+        except TimeoutError as waited:
+            raise AssertionError(f"{waited}: {running.why_no_window()}") from None
         if running.launcher.system == "linux":
             # A desktop makes a new main window the active one.
             wait_until(lambda: desktop.active_window() == self.id, 20,
@@ -66,6 +69,12 @@ class MainWindow(ReadsTexts):
               f"screen too small: the client area is {height} px high, content {content}")
         # A client area at least as high as the content shows it unscrolled.
         self.origin = (x, y)
+
+    def _shown(self, pid):
+        """The main window, once it shows; a program that has ended will show none."""
+        if not self.running.alive():
+            raise AssertionError("no window named 'QUOZMAR': " + self.running.why_no_window())
+        return self.desktop.windows_named("QUOZMAR", pid)
 
     def _stable_geometry(self):
         first = self.desktop.geometry(self.id)
