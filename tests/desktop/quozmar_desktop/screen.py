@@ -263,7 +263,7 @@ class VirtualDesktop:
     # How long the slowest copy seen on this desktop took to arrive.
     slowest_copy = None
 
-    def copied(self, keys=("ctrl+c",)):
+    def copied(self, keys=("ctrl+c",), certain=False):
         """What `keys` copy to the clipboard; "" when they copy nothing.
 
         That nothing came is only known once a copy would have arrived: before the first copy
@@ -271,7 +271,8 @@ class VirtualDesktop:
         second), as the program answers keys on one desktop at much the same pace (under Wine
         up to 0.15 s a copy). An empty field is read in a fraction of the time; a copy that
         comes later than that reads as nothing, and where a text is expected `wait_for_text`
-        reads again."""
+        reads again. Where a copy is `certain` to come (a message box always has a text), it
+        is waited for as long as a program under the sanitizers on a busy machine may take."""
         self.set_clipboard(self.NOTHING_COPIED)
         self.key(*keys)
         # From the moment the keys have been sent: xdotool's own delays are no answer's.
@@ -282,6 +283,8 @@ class VirtualDesktop:
             return text if text and text != self.NOTHING_COPIED else None
 
         patience = 2.0 if self.slowest_copy is None else min(2.0, max(0.5, 5 * self.slowest_copy))
+        if certain:
+            patience = 30.0
         try:
             text = wait_until(arrived, patience, "a copy")
         except TimeoutError:

@@ -188,7 +188,7 @@ class ErrorBox:
     def parts(self):
         """Caption, message and buttons, as the box copies them with Ctrl+C, each whole."""
         self.desktop.activate(self.id)
-        return box_copy_parts(self.desktop.copied())
+        return box_copy_parts(self.desktop.copied(certain=True))
 
     def is_open(self):
         return self.desktop.window_width(self.id) > 0
