@@ -12,47 +12,12 @@
 #include "form/form_model.h"
 #include "form/mode_handlers.h"
 
+#include "click_windows.h"
+
 namespace {
 
 using form::Control;
-
-// The initial window with a decimal comma: Nitrox/Trimix, target 40/60/0 over air at 50 bar.
-form::FormModel nitroxTrimix() {
-  return form::FormModel{","};
-}
-
-// Heliair with only the oxygen given: the click completes nitrogen and helium.
-form::FormModel heliair() {
-  form::FormModel model{","};
-  form::selectRadioButton(model, Control::RadioButton2);
-  model.setText(Control::Edit1, "18");
-  return model;
-}
-
-// Air-topping of the example trimix 10/40/50 at 60 bar that selecting the mode fills in.
-form::FormModel airTopping() {
-  form::FormModel model{","};
-  form::selectRadioButton(model, Control::RadioButton3);
-  return model;
-}
-
-// The nitrox/trimix click with the helium correction on.
-form::FormModel withCorrection() {
-  form::FormModel model{","};
-  model.setChecked(Control::CheckBox1, true);
-  return model;
-}
-
-// Pressures and volume at the ends of the range, whose texts are read and written with big
-// whole numbers: fill to 10^4900 bar from 10^-4900 bar in 10^-4900 m³, so that the stage ends
-// and pressures added are written near 10^4900.
-form::FormModel extremeValues() {
-  form::FormModel model{","};
-  model.setText(Control::ComboBox1, "1e4900");
-  model.setText(Control::ComboBox4, "1e-4900");
-  model.setText(Control::ComboBox3, "1e-4900");
-  return model;
-}
+using namespace bench;
 
 // Every field the click reads at 4,900 digits, the most a reading accumulates. The values are
 // far beyond any mixture, so the click ends in its error message, after reading them all.
