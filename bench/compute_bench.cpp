@@ -7,10 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "blend/blend.h"
 #include "form/compute_command.h"
 #include "form/form_model.h"
-#include "form/mode_handlers.h"
 
 #include "click_windows.h"
 
