@@ -49,7 +49,7 @@ class Page(html.parser.HTMLParser):
             self.footer += data
 
 
-def check(folder, browser):
+def check(folder, browser, version=None):
     faults = []
     index = os.path.join(folder, "index.html")
     if not os.path.isfile(index):
@@ -59,7 +59,7 @@ def check(folder, browser):
         page.feed(file.read())
     if page.title != TITLE:
         faults.append(f"the title is {page.title!r}")
-    version = os.environ.get("QUOZMAR_VERSION")
+    version = version or os.environ.get("QUOZMAR_VERSION")
     if version and page.footer.strip() != f"QUOZMAR {version}":
         faults.append(f"the footer says {page.footer.strip()!r}, not the version {version}")
     pictures = [name for name in page.loads if name.endswith(".png")]
