@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Every example of the manual, through the form model: each example's inputs are replayed on a
 window with its initial contents (form-replay), and every figure and message the manual shows
-for it must be what the window then shows, character for character.
+for it must be what the window then shows, character for character; the text around an example
+writes no number that its tables (or those of the example before it) do not hold; an example
+that says its inputs are the window's start must give the window's initial texts.
 
     examples_test.py [--show] MANUAL FORM-REPLAY [EMULATOR ...]
 
@@ -17,11 +19,19 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from manual_examples import CORRECTION, MODES, ManualError, read_examples  # noqa: E402
+from manual_examples import CORRECTION, FIELDS, MODES, ManualError, read_examples  # noqa: E402
 
 # What the plan shows, for --show.
 SHOWN = ["Edit1", "Edit2", "Edit3", "Edit7", "Edit9", "Edit8", "Edit11", "Edit12", "Edit14",
          "Edit13", "Label28", "Label30", "Label29", "Label33", "Label34"]
+
+
+class Start:
+    """The window as it starts: no step."""
+
+    @staticmethod
+    def case():
+        return {"separator": ",", "steps": []}
 
 
 def replay(command, examples):
@@ -61,6 +71,8 @@ def main(arguments):
         with open(manual, encoding="utf-8") as file:
             examples = read_examples(file.read())
         shown = replay(command, examples)
+        # The window at its start, for the examples that start from it as it is.
+        start = replay(command, [Start()])[0]
     except ManualError as error:
         print(f"{manual}: {error}", file=sys.stderr)
         return 1
@@ -70,12 +82,22 @@ def main(arguments):
                   f" errors {json.dumps(window['errors'], ensure_ascii=False)}")
         return 0
     faults = covers_the_manual(examples)
-    for example, window in zip(examples, shown):
+    for index, (example, window) in enumerate(zip(examples, shown)):
         texts, errors = example.expected()
         for control, text in texts.items():
             if window["texts"][control] != text:
                 faults.append(f"example {example.name} (line {example.line}): the manual shows "
                               f"{text!r} for {control}, the window {window['texts'][control]!r}")
+        for line, number in example.untold_numbers(examples[index - 1] if index else None):
+            faults.append(f"example {example.name}: line {line} writes {number}, which is not "
+                          "among the example's figures")
+        if example.initial:
+            for caption, text in example.inputs:
+                control = FIELDS[caption][0]
+                if start["texts"][control] != text:
+                    faults.append(f"example {example.name} (line {example.line}) gives {text!r} "
+                                  f"for {control} as the window's start, which shows "
+                                  f"{start['texts'][control]!r}")
         if window["errors"] != errors:
             faults.append(f"example {example.name} (line {example.line}): the manual shows the "
                           f"error box {errors}, the window {window['errors']}")

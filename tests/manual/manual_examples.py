@@ -1,11 +1,17 @@
 """The examples of the manual (docs/manual/anleitung.md), read from its source.
 
-An example is a marker line `<!-- beispiel NAME -->` followed by two tables: the inputs
+An example is a marker line `<!-- beispiel NAME -->` (`<!-- beispiel NAME vorgaben -->` when
+its inputs are the window's contents at its start) followed by two tables: the inputs
 ("Eingabe | Wert") and what the window shows afterwards ("Ergebnis | Anzeige"). A value is the
 window's text between backticks, followed by its unit, or the word "leer" for an empty text.
 Every row names a field by the caption a blender reads in the window; a row this module does
 not know, a unit that is not the field's, or a value that is not written as above is an error,
 so that a manual edited wrongly cannot pass unseen.
+
+The text around an example in the chapter "Beispiele" (from its heading to the next) tells the
+same figures in words: every number it writes must be one of the example's tables, or of the
+tables of the example before it, with which it may compare itself; so no figure of an example
+is written where the test does not see it.
 """
 
 import re
@@ -51,7 +57,10 @@ MODE = "Betriebsart"
 CORRECTION = "Helium Realgaskorrektur ein"
 SEPARATOR = "Dezimaltrennzeichen"
 
-MARKER = re.compile(r"^<!-- beispiel ([a-z0-9-]+) -->$")
+MARKER = re.compile(r"^<!-- beispiel ([a-z0-9-]+)( vorgaben)? -->$")
+# A number as the manual writes it (decimal comma, a sign), not a digit inside a word ("O2").
+NUMBER = re.compile(r"(?<![\w,.])-?\d+(?:,\d+)?(?!\w)")
+EXAMPLES_CHAPTER = "## Beispiele"
 VALUE = re.compile(r"^`([^`]*)`(?: (\S+))?$")
 
 
@@ -68,8 +77,12 @@ class Example:
         self.mode = None
         self.correction = None
         self.separator = ","
+        # The inputs are what the window holds at its start ("vorgaben" in the marker).
+        self.initial = False
         self.inputs = []
         self.results = []
+        # (line, number) for every number of the text around the example.
+        self.told = []
 
     def steps(self):
         """The user's steps in the window, as form-replay reads them: the mode first (choosing
@@ -83,6 +96,18 @@ class Example:
             steps.append({"check": "CheckBox1", "checked": self.correction})
         steps.append({"click": "Button2"})
         return steps
+
+    def numbers(self):
+        """Every number the example's tables write."""
+        values = [text for _, text in self.inputs + self.results]
+        values += [self.mode or "", self.separator]
+        return {number for text in values for number in NUMBER.findall(text)}
+
+    def untold_numbers(self, before=None):
+        """The numbers of the text around the example that neither its tables nor those of the
+        example `before` it hold."""
+        known = self.numbers() | (before.numbers() if before else set())
+        return [(line, number) for line, number in self.told if number not in known]
 
     def case(self):
         return {"separator": self.separator, "steps": self.steps()}
@@ -137,6 +162,21 @@ def _table(lines, start, header, where):
     return rows, index
 
 
+def _told(lines, marker):
+    """(line, number) for the numbers of the text around the example whose marker is at index
+    `marker`, if it stands in the chapter of examples: from its heading to the next one, tables
+    left out."""
+    chapter = next((i for i in range(marker, -1, -1) if lines[i].startswith("## ")), None)
+    if chapter is None or lines[chapter].strip() != EXAMPLES_CHAPTER:
+        return []
+    start = next(i for i in range(marker, -1, -1) if lines[i].startswith("#"))
+    end = next((i for i in range(marker + 1, len(lines)) if lines[i].startswith("#")),
+               len(lines))
+    return [(i + 1, number) for i in range(start, end)
+            if not lines[i].startswith("|") and not MARKER.match(lines[i].strip())
+            for number in NUMBER.findall(lines[i])]
+
+
 def read_examples(text):
     """Every example of the manual's source `text`, in their order."""
     lines = [line.rstrip("\n") for line in text.split("\n")]
@@ -149,6 +189,7 @@ def read_examples(text):
                                   "<!-- beispiel NAME -->")
             continue
         example = Example(match.group(1), number + 1)
+        example.initial = bool(match.group(2))
         where = f"example {example.name} (line {number + 1})"
         inputs, after = _table(lines, number + 1, ["Eingabe", "Wert"], where)
         results, _ = _table(lines, after, ["Ergebnis", "Anzeige"], where)
@@ -176,6 +217,7 @@ def read_examples(text):
                 example.results.append((caption, _value(cell, RESULTS[caption][1], place)))
             else:
                 raise ManualError(f"{place}: no field {caption!r} that the window shows")
+        example.told = _told(lines, number)
         captions = [caption for caption, _ in example.results]
         if len(set(captions)) != len(captions):
             raise ManualError(f"{where}: a field is listed twice among the results")
