@@ -1,13 +1,15 @@
 ; The Windows installer of QUOZMAR, in German. It installs for all users into Program Files,
 ; or, chosen on its second page or with /CurrentUser, for the current user only; it puts an
-; entry into the Start menu and one into the system's list of installed programs, with the
-; uninstaller. /S installs (and uninstalls) without a question.
+; entry into the Start menu for the program and one for its manual, and one into the system's
+; list of installed programs, with the uninstaller. /S installs (and uninstalls) without a question.
 ;
 ; Built by CMake (packaging/windows/CMakeLists.txt), which defines
 ;   VERSION   the program's version, three numbers
 ;   STAGE     the folder holding exactly the files to install (the portable archive's content)
 ;   ICON      the program's icon file
 ;   OUTFILE   the installer to write
+;   MANUAL    the list of the manual's files (manual_files.nsh: the macros InstallManual and
+;             UninstallManual)
 ; The files are listed one by one so that the uninstaller removes exactly those and never a
 ; file someone else put into the same folder.
 
@@ -36,6 +38,7 @@ SetCompressor /SOLID lzma
 !include MultiUser.nsh
 !include MUI2.nsh
 !include FileFunc.nsh
+!include "${MANUAL}"
 
 Name "${NAME} ${VERSION}"
 OutFile "${OUTFILE}"
@@ -88,10 +91,13 @@ Section "${NAME}"
   File "${STAGE}\Lizenzen\qt6-translations.txt"
   File "${STAGE}\Lizenzen\mingw-w64.txt"
   File "${STAGE}\Lizenzen\gcc-mingw-w64.txt"
+  !insertmacro InstallManual
   SetOutPath "$INSTDIR"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
   CreateShortcut "$SMPROGRAMS\${NAME}.lnk" "$INSTDIR\${PROGRAM}" "" "$INSTDIR\${PROGRAM}" 0
+  ; The manual beside the program, opened by the system's web browser.
+  CreateShortcut "$SMPROGRAMS\${NAME} Anleitung.lnk" "$INSTDIR\Anleitung\index.html"
 
   ; The uninstaller is told the mode it was installed in.
   WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${NAME}"
@@ -111,6 +117,7 @@ SectionEnd
 
 Section "Uninstall"
   Delete "$SMPROGRAMS\${NAME}.lnk"
+  Delete "$SMPROGRAMS\${NAME} Anleitung.lnk"
   Delete "$INSTDIR\${PROGRAM}"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\NOTICE.txt"
@@ -121,6 +128,7 @@ Section "Uninstall"
   Delete "$INSTDIR\Lizenzen\mingw-w64.txt"
   Delete "$INSTDIR\Lizenzen\gcc-mingw-w64.txt"
   RMDir "$INSTDIR\Lizenzen"
+  !insertmacro UninstallManual
   Delete "$INSTDIR\${UNINSTALLER}"
   ; Only if empty: the folder may hold what the user put there.
   RMDir "$INSTDIR"

@@ -21,14 +21,13 @@ import time
 from quozmar_desktop import ErrorBox, MainWindow, Native, VirtualDesktop, Wine, wait_until
 
 
-def start(launcher, desktop):
-    """Starts the program with a decimal comma."""
+def start(launcher, desktop, separator=","):
+    """Starts the program with a decimal comma (or the separator given)."""
     if launcher.system == "windows":
         for face, twin in (("Times New Roman", "Liberation Serif"), ("Arial", "Liberation Sans")):
             launcher.run(desktop, "reg", "add", r"HKCU\Software\Wine\Fonts\Replacements", "/v",
                          face, "/d", twin, "/f")
-        return launcher.start(desktop, separator=",")
-    return launcher.start(desktop, separator=",")
+    return launcher.start(desktop, separator=separator)
 
 
 def take(launcher, output, picture):

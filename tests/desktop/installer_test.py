@@ -4,7 +4,9 @@
     installer_test.py --wine installer PROGRAM SETUP ZIP VERSION all-users|current-user
 
 Installs silently (/S), for all users or (/CurrentUser) for the current user only, and finds the program, its Start-menu entry and its entry in the list of
-installed programs, and the same files as in the portable archive ZIP; starts the installed program through the Start-menu entry, as a user with
+installed programs, the same files as in the portable archive ZIP, and the manual for blenders
+(the folder Anleitung, whole, with its pictures) with its Start-menu entry beside the program's;
+starts the installed program through the Start-menu entry, as a user with
 a decimal comma does, enters a text that is not a number and gets the error box, corrects the
 field and computes the fill plan of the initial contents, reads it back through the clipboard,
 closes the window; uninstalls silently and finds nothing of the program left. (PROGRAM, the
@@ -15,9 +17,13 @@ else: failed.
 """
 
 import os
+import sys
 import zipfile
 
 from program_test import show_error_then_compute
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "manual"))
+from installed_manual import check as check_manual  # noqa: E402
 from quozmar_desktop import MainWindow, VirtualDesktop, check, run, wait_until
 
 
@@ -37,6 +43,7 @@ class InstallMode:
             self.folder = wine.expand("%LOCALAPPDATA%") + r"\Programs\QUOZMAR"
             start_menu = wine.expand("%APPDATA%") + r"\Microsoft\Windows\Start Menu"
         self.start_menu_entry = start_menu + r"\Programs\QUOZMAR.lnk"
+        self.manual_entry = start_menu + r"\Programs\QUOZMAR Anleitung.lnk"
 
 
 class Prefix:
@@ -104,6 +111,18 @@ def install(wine, mode, setup, portable, version):
     check("QUOZMAR.exe".encode("utf-16-le") in target or b"QUOZMAR.exe" in target,
           "the Start-menu entry does not lead to QUOZMAR.exe")
     entry = wine.registry(mode.uninstall_key)
+    # The manual: its page and everything it shows, carried by the archive too; its entry in
+    # the Start menu leads to the page.
+    check("Anleitung/index.html" in installed, "the manual Anleitung/index.html not installed")
+    faults = check_manual(os.path.join(folder, "Anleitung"), None, version)
+    check(not faults, f"the installed manual: {'; '.join(faults)}")
+    manual_link = wine.path(mode.manual_entry)
+    check(os.path.isfile(manual_link), "no Start-menu entry for the manual")
+    with open(manual_link, "rb") as file:
+        target = file.read()
+    check("Anleitung\\index.html".encode("utf-16-le") in target
+          or b"Anleitung\\index.html" in target,
+          "the manual's Start-menu entry does not lead to Anleitung\\index.html")
     check(entry is not None, "no entry in the list of installed programs")
     expected = {"DisplayName": "QUOZMAR", "DisplayVersion": version, "Publisher": "QUOZMAR",
                 "DisplayIcon": f'"{mode.folder}\\QUOZMAR.exe",0',

@@ -3,13 +3,15 @@
 
     browser_test.py --browser SCENARIO SERVE_WEB
 
-the narrow layout of a phone, the page offline, its installability, that it stays on its origin
+the narrow layout of a phone, the page offline, the manual and the licence reached from it
+(offline too), its installability, that it stays on its origin
 under its Content-Security-Policy, and the names a screen reader gives its fields. The texts the
 page must show are the form model's for the same steps (form-replay), as in program_test.py.
 """
 
 import json
 import os
+import re
 import socket
 import sys
 
@@ -230,6 +232,60 @@ def offline(launcher):
         expect_initial_plan(page, "offline")
 
 
+def manual_offline(launcher):
+    """The manual and the licence are reached from the page outside the window's area: below
+    the window at desktop width, at the end of the column on a phone (a target a finger can
+    tap), beside the version. With the network gone, the manual opens from the service worker's
+    cache with all its pictures, and so does the licence."""
+    with launcher.desktop(*PHONE) as desktop:
+        page = launcher.start(desktop, separator=",", mobile=True).main_window()
+        place = page.script(
+            "const l = document.getElementById('ManualLink');"
+            "l.scrollIntoView({block: 'center'});"
+            "const r = l.getBoundingClientRect();"
+            "const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);"
+            "const last = Math.max(...[...document.querySelectorAll('#window *')]"
+            "  .map(e => e.getBoundingClientRect()).filter(b => b.height > 0).map(b => b.bottom));"
+            "return {top: r.top, height: r.height, last: last, reached: hit === l}")
+        check(place["top"] >= place["last"] and place["reached"] and place["height"] >= TOUCH_TARGET,
+              f"on the phone the manual's link is not at the end of the column, a target to tap "
+              f"({place})")
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",")
+        page = running.main_window()
+        about = page.script(
+            "const w = document.getElementById('window').getBoundingClientRect();"
+            "const l = document.getElementById('ManualLink').getBoundingClientRect();"
+            "return {window: w.bottom, link: l.top, shown: l.height > 0,"
+            "        text: document.getElementById('about').textContent}")
+        check(about["shown"] and about["link"] >= about["window"],
+              f"at desktop width the manual's link is not below the window ({about})")
+        check(re.search(r"Lizenz: GPL-3\.0-or-later · QUOZMAR \d+\.\d+\.\d+$", about["text"]),
+              f"the page names no licence and version: {about['text']!r}")
+        page = wait_for_service_worker(page)
+        desktop.stop_server()
+        port = int(running.url.rsplit(":", 1)[1].strip("/"))
+        with socket.socket() as probe:
+            check(probe.connect_ex(("127.0.0.1", port)) != 0, "the server still answers")
+        driver = running.driver
+        for link, title, text in (("ManualLink", "QUOZMAR – Anleitung", "98,6"),
+                                  ("LicenceLink", None, "GNU GENERAL PUBLIC LICENSE")):
+            driver.get(running.url)
+            page = running.main_window()
+            page.click(link)
+            wait_until(lambda: text in driver.execute_script(
+                "return document.body ? document.body.textContent : ''"), 30,
+                f"the page behind {link} offline")
+            if title:
+                check(driver.title == title, f"the manual's title offline is {driver.title!r}")
+                pictures = driver.execute_script(
+                    "return [...document.images].map(i => [i.getAttribute('src'),"
+                    "                                      i.complete && i.naturalWidth > 0])")
+                missing = [source for source, shown in pictures if not shown]
+                check(len(pictures) >= 5 and not missing,
+                      f"offline the manual shows {len(pictures)} pictures, without {missing}")
+
+
 def installable(launcher):
     """Chromium's own check finds nothing that keeps the page from being installed, and the
     manifest makes it a German app of its own window."""
@@ -312,7 +368,8 @@ def accessible_names(launcher):
         check(not faults, "; ".join(faults))
 
 
-SCENARIOS = [narrow_layout, offline, installable, stays_on_its_origin, accessible_names]
+SCENARIOS = [narrow_layout, offline, manual_offline, installable, stays_on_its_origin,
+             accessible_names]
 
 if __name__ == "__main__":
     run(SCENARIOS, __doc__)
