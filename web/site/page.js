@@ -293,7 +293,8 @@ function press(name) {
 // is brought to the top of the screen, where as much of it is seen as the screen holds.
 function showAnswer() {
   if (windowSized.matches) return;
-  window.scrollBy(0, answerColumn.firstElementChild.getBoundingClientRect().top);
+  const first = [...answerColumn.children].find((group) => group.getClientRects().length > 0);
+  window.scrollBy(0, first.getBoundingClientRect().top);
 }
 
 function firstStop() {
