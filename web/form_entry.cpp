@@ -10,6 +10,7 @@
 #include <cctype>
 #include <exception>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "form/error_box_text.h"
 #include "form/form_model.h"
 #include "form/mode_handlers.h"
+#include "form/phone_layout.h"
 #include "form/stop_box_text.h"
 #include "form/window_layout.h"
 #include "form/window_texts.h"
@@ -182,12 +184,72 @@ void setCaptions(val& entry, Control control) {
   entry.set("unit", nameOf(labels ? labels->unit : std::nullopt));
 }
 
-// The window as the page builds it: {title, contentHeight, errorLine, listVisibleItems, fonts: {...},
-// controls: [{name, kind, x, y, width, height, font, tab, listRowHeight, accessibleName,
-// accessibleDescription, caption, secondCaption, unit}, ...]} in creation order, content
-// coordinates in pixels at 96 dpi; null where a control is sized to its text or has no tab
-// position; the accessible texts empty and the captions null for a control read by its own
-// text.
+std::string_view lineKindName(form::PhoneLineKind kind) {
+  switch (kind) {
+    case form::PhoneLineKind::Text:
+      return "text";
+    case form::PhoneLineKind::Choice:
+      return "choice";
+    case form::PhoneLineKind::Mixture:
+      return "mixture";
+    case form::PhoneLineKind::Field:
+      return "field";
+    case form::PhoneLineKind::Stop:
+      return "stop";
+    case form::PhoneLineKind::Rise:
+      return "rise";
+    case form::PhoneLineKind::Button:
+      return "button";
+  }
+  return "";
+}
+
+val phoneGroups(std::span<const form::PhoneGroup* const> groups) {
+  val list = val::array();
+  for (const form::PhoneGroup* group : groups) {
+    val lines = val::array();
+    for (const form::PhoneLine& line : group->lines) {
+      val controls = val::array();
+      for (const Control control : line.controls)
+        controls.call<void>("push", text(form::controlName(control)));
+      val entry = val::object();
+      entry.set("kind", text(lineKindName(line.kind)));
+      entry.set("controls", controls);
+      lines.call<void>("push", entry);
+    }
+    val entry = val::object();
+    entry.set("name", text(group->name));
+    entry.set("lines", lines);
+    list.call<void>("push", entry);
+  }
+  return list;
+}
+
+// The phone's layout for each mode, by the name of the mode's radio button: {RadioButton1:
+// {entry: [group, ...], answer: [group, ...]}, ...}, each group {name, lines: [{kind,
+// controls: [name, ...]}, ...]}, in reading order.
+val phoneLayouts() {
+  constexpr std::array modes{
+      std::pair{form::roles::nitroxTrimixMode, blend::BlendMode::NitroxTrimix},
+      std::pair{form::roles::heliairMode, blend::BlendMode::Heliair},
+      std::pair{form::roles::airToppingMode, blend::BlendMode::AirTopping}};
+  val layouts = val::object();
+  for (const auto& [radioButton, mode] : modes) {
+    const form::PhoneLayout layout = form::phoneLayout(mode);
+    val entry = val::object();
+    entry.set("entry", phoneGroups(layout.entry));
+    entry.set("answer", phoneGroups(layout.answer));
+    layouts.set(text(form::controlName(radioButton)), entry);
+  }
+  return layouts;
+}
+
+// The window as the page builds it: {title, contentHeight, errorLine, listVisibleItems, fonts:
+// {...}, phone: {...} (phoneLayouts), controls: [{name, kind, x, y, width, height, font, tab,
+// listRowHeight, accessibleName, accessibleDescription, caption, secondCaption, unit}, ...]} in
+// creation order, content coordinates in pixels at 96 dpi; null where a control is sized to its
+// text or has no tab position; the accessible texts empty and the captions null for a control read
+// by its own text.
 val layout() {
   val fonts = val::object();
   for (const form::FontStyle& font : form::windowFonts()) fonts.set(text(font.name), fontOf(font));
@@ -216,6 +278,7 @@ val layout() {
   window.set("listVisibleItems", form::windowProperties.listVisibleItems);
   window.set("fonts", fonts);
   window.set("controls", controls);
+  window.set("phone", phoneLayouts());
   return window;
 }
 

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Takes the pictures of the page for the README: in headless chromium with a German browser
 language, after "Berechnen" has computed the fill plan of the initial contents, at a desktop's
-width (1024 × 768) and at a phone's (412 × 915, touch).
+width (1024 × 768), at a phone's held upright (412 × 915, touch) and held sideways (915 × 412).
 
-    web.py SERVE_WEB DESKTOP.png PHONE.png
+    web.py SERVE_WEB DESKTOP.png PHONE.png LANDSCAPE.png
 
 The tests' kit drives the page (scripts/screenshot --web puts tests/desktop on PYTHONPATH)."""
 
@@ -27,10 +27,11 @@ def picture(launcher, size, mobile, output):
 
 
 def main():
-    serve, desktop_png, phone_png = sys.argv[1:]
+    serve, desktop_png, phone_png, landscape_png = sys.argv[1:]
     launcher = Browser(serve)
     picture(launcher, (1024, 768), False, desktop_png)
     picture(launcher, (412, 915), True, phone_png)
+    picture(launcher, (915, 412), True, landscape_png)
 
 
 if __name__ == "__main__":

@@ -21,12 +21,40 @@ from quozmar_desktop import check, form_replay, run, wait_until  # noqa: E402
 from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES  # noqa: E402
 from quozmar_desktop.form_replay import Replay  # noqa: E402
 
-# The phone of the narrow layout, in CSS pixels.
-PHONE = (412, 915)
+# The phones of the narrow layout, in CSS pixels: upright from the narrowest to the widest the
+# page is designed for, and one held sideways, too low for the window's layout.
+PORTRAITS = [(360, 740), (412, 915), (430, 932)]
+LANDSCAPE = (915, 412)
 # The least height of anything a finger taps (CSS pixels).
 TOUCH_TARGET = 48
 # The controls a person acts on; a radio button or the check box is tapped with its label.
 TAPPED_KINDS = ("Edit", "ComboBox", "Button", "RadioButton", "CheckBox")
+
+# How a blender at the panel reads the phone, top to bottom: the mode with the helium
+# correction, the inputs line by line (a mixture's three fields on one line), "Berechnen", then
+# the stages in the order the gases go in, each stage's stop, rise and litres line together.
+MODES = ["RadioButton1", "RadioButton2", "RadioButton3", "CheckBox1"]
+TARGET = ["Edit1", "Edit2", "Edit3"]
+CYLINDER = [["ComboBox1"], ["ComboBox3"], ["Edit10"], ["Edit4", "Edit5", "Edit6"], ["ComboBox4"]]
+STAGES = [["Edit7", "Edit12", "Label28"], ["Edit9", "Edit14", "Label30"],
+          ["Edit11", "Edit8", "Edit13", "Label29"]]
+# What "Berechnen" answers: the three stops; in air-topping the mixture and the nitrox stop.
+ANSWERS = {"RadioButton1": ["Edit7", "Edit9", "Edit8"], "RadioButton2": ["Edit7", "Edit9", "Edit8"],
+           "RadioButton3": [*TARGET, "Edit8"]}
+# In air-topping the target row is the answer, and stands with the plan.
+TOP_UP = "RadioButton3"
+
+
+def input_lines(mode):
+    """The lines of the inputs in reading order; air-topping's target row is no input."""
+    return CYLINDER if mode == TOP_UP else [TARGET, *CYLINDER]
+
+
+def reading_order(mode):
+    """Every control a person acts on, in the order the phone is read (and the document's)."""
+    answer = TARGET if mode == TOP_UP else []
+    return [*MODES, *(c for line in input_lines(mode) for c in line), "Button2", *answer,
+            *(c for stage in STAGES for c in stage if not c.startswith("Label")), "Button1"]
 
 
 def expect_initial_plan(page, what):
@@ -39,165 +67,254 @@ def expect_initial_plan(page, what):
     check(page.is_active(), f"{what}: no error box")
 
 
+def screen_box(page, control):
+    """Where the control lies on the screen (the viewport), and the screen's height."""
+    return page.script("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return {left: r.left, right: r.right, top: r.top, bottom: r.bottom,"
+                       "        height: innerHeight}", control)
+
+
 def tap(page, control):
-    """A finger's tap at the control's centre (touch events, from which the browser makes the
-    click)."""
-    page.script("arguments[0].scrollIntoView({block: 'center'})", page.element(control))
-    x, y = page.script("const r = arguments[0].getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]", page.element(control))
+    """A finger's tap at the control's centre, scrolled into sight first only where it is not
+    wholly on the screen: touch events, from which the browser makes the click, where the
+    launcher emulates touch (chromium's); elsewhere a click."""
+    box = screen_box(page, control)
+    if not (0 <= box["top"] and box["bottom"] <= box["height"]):
+        page.script("arguments[0].scrollIntoView({block: 'center'})", page.element(control))
+        box = screen_box(page, control)
+    cdp = getattr(page.running.browser, "cdp", None)
+    if cdp is None:
+        page.actions().move_to_element(page.element(control)).click().perform()
+        return
+    x, y = (box["left"] + box["right"]) / 2, (box["top"] + box["bottom"]) / 2
     for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-        page.running.browser.cdp("Input.dispatchTouchEvent", {"type": kind,
-                                                             "touchPoints": points})
+        cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
 
-# Where each element of the window lies in the page (not the viewport), its text, and whether it
-# is drawn at all; the copies of a caption at a second field's line, too.
+# Where each element of the window lies in the page (not the viewport), and whether it is drawn.
 PAGE_BOXES = """
-const boxes = [];
-for (const e of document.querySelectorAll("#window [id], #window .caption-copy")) {
+const boxes = {};
+for (const e of document.querySelectorAll("#window [id]")) {
   const r = e.getBoundingClientRect();
-  boxes.push({id: e.id, text: e.textContent, copy: e.classList.contains("caption-copy"),
-              left: r.left + scrollX, right: r.right + scrollX,
-              top: r.top + scrollY, bottom: r.bottom + scrollY,
-              shown: r.width > 0 && r.height > 0 && e.checkVisibility()});
+  boxes[e.id] = {left: r.left + scrollX, right: r.right + scrollX, top: r.top + scrollY,
+                 bottom: r.bottom + scrollY, shown: r.width > 0 && r.height > 0};
 }
 return boxes;
 """
 
 
-def column_order():
-    """The order of the phone's column: the window's tab order, the radio buttons together at
-    the first one's place (the keyboard makes one stop of them)."""
-    stops = [c for c in form_replay.tab_order() if c.startswith(TAPPED_KINDS)]
-    radios = [c for c in stops if c.startswith("RadioButton")]
-    first = stops.index(radios[0])
-    rest = [c for c in stops if c not in radios]
-    return rest[:first] + radios + rest[first:]
+def on_one_line(a, b):
+    return a["top"] < b["bottom"] and a["bottom"] > b["top"]
 
 
-def check_column(page, width):
-    """Read from top to bottom, the column is the tab order, each control wholly below the one
-    before it. Each field's caption stands beside it or is the nearest caption above it (one
-    caption heads a run of fields, as in the window); the column's label and the unit stand
-    beside it or right above; everything on the screen, and no caption shown more often than it
-    names fields."""
-    boxes = {b["id"]: b for b in page.script(PAGE_BOXES) if b["id"]}
-    copies = [b for b in page.script(PAGE_BOXES) if b["copy"] and b["shown"]]
-    order = column_order()
-    faults = [f"{control} (top {boxes[control]['top']:.0f}) is not below {before} "
-              f"(bottom {boxes[before]['bottom']:.0f})"
-              for before, control in zip(order, order[1:])
-              if boxes[control]["top"] < boxes[before]["bottom"] - 0.5]
-    fields = [c for c in order if form_replay.field_labels(c)["caption"]]
-    captions = {form_replay.field_labels(c)["caption"] for c in fields}
-    caption_boxes = [boxes[c] for c in captions if boxes[c]["shown"]] + copies
-    beside = lambda a, b: a["top"] < b["bottom"] and a["bottom"] > b["top"]  # noqa: E731
-    # Right above, where the line had no room for it beside the field.
-    next_to = lambda a, b: (beside(a, b) or  # noqa: E731
-                            0 <= b["top"] - a["bottom"] < TOUCH_TARGET / 2)
-    for field in fields:
-        labels = form_replay.field_labels(field)
-        box = boxes[field]
-        for key, label in labels.items():
-            if label is None:
-                continue
-            shown = boxes[label]
-            if not shown["shown"]:
-                faults.append(f"{field}'s {key} {label} is not shown")
-            elif shown["shown"] and (shown["left"] < 0 or shown["right"] > width):
-                faults.append(f"{field}'s {key} {label} lies off the screen")
-            elif key != "caption" and not next_to(shown, box):
-                faults.append(f"{field}'s {key} {label} is neither beside it nor right above")
-        caption_text = boxes[labels["caption"]]["text"]
-        if any(beside(b, box) and b["text"] == caption_text for b in caption_boxes):
+def union(boxes):
+    """The box around those of `boxes` that are drawn (a litres line is empty before the first
+    "Berechnen")."""
+    boxes = [b for b in boxes if b["shown"]]
+    return {"left": min(b["left"] for b in boxes), "right": max(b["right"] for b in boxes),
+            "top": min(b["top"] for b in boxes), "bottom": max(b["bottom"] for b in boxes)}
+
+
+def check_controls(page, width):
+    """No sideways scrolling; every control within the width of the screen and reachable by
+    scrolling, each field with the numeric keypad, everything a finger taps at least 48 pixels
+    high."""
+    scroll_width = page.script("return document.documentElement.scrollWidth")
+    check(scroll_width <= width, f"sideways scrolling: {scroll_width} px on a {width} px screen")
+    faults = []
+    for control in form_replay.controls():
+        box = page.script(
+            "const e = document.getElementById(arguments[0]);"
+            "if (e === null) return null;"
+            "e.scrollIntoView({block: 'center'});"
+            "const r = e.getBoundingClientRect();"
+            "const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);"
+            "const label = e.labels && e.labels.length ? e.labels[0] : null;"
+            "const target = label ? Math.max(r.height, label.getBoundingClientRect().height)"
+            "                     : r.height;"
+            "return {left: r.left, right: r.right, height: r.height, target: target,"
+            "        shown: r.width > 0 || r.height > 0,"
+            "        reached: hit !== null && (e.contains(hit) || hit.contains(e)"
+            "                 || (label !== null && label.contains(hit))),"
+            "        keypad: e.inputMode}", control)
+        if box is None:
+            faults.append(f"{control} is missing")
             continue
-        above = [b for b in caption_boxes if b["bottom"] <= box["top"] + 0.5]
-        nearest = max(above, key=lambda b: (b["bottom"], b["left"]), default=None)
-        if nearest is None or nearest["text"] != caption_text:
-            faults.append(f"{field}'s caption {caption_text!r} is neither beside it nor the "
-                          f"nearest caption above it ({nearest and nearest['text']!r})")
-    for caption in captions:
-        named = sum(form_replay.field_labels(c)["caption"] == caption for c in fields)
-        text = boxes[caption]["text"]
-        times = sum(b["text"] == text for b in caption_boxes)
-        if times > named:
-            faults.append(f"{text!r} is shown {times} times for {named} fields")
-    check(not faults, "the phone's column: " + "; ".join(faults))
+        if not box["shown"]:
+            # A frame has no place on a phone, and a line the model has left empty no size.
+            if not control.startswith(("Bevel", "RadioGroup")) and page.text_of(control):
+                faults.append(f"{control} is not shown")
+            continue
+        if box["left"] < 0 or box["right"] > width:
+            faults.append(f"{control} lies off the screen ({box['left']:.0f} to "
+                          f"{box['right']:.0f})")
+        if control.startswith(TAPPED_KINDS):
+            if not box["reached"]:
+                faults.append(f"{control} cannot be reached: something covers it")
+            if box["target"] < TOUCH_TARGET:
+                faults.append(f"{control} is {box['target']:.0f} px high to tap")
+        if control.startswith("Edit") and box["keypad"] != "decimal":
+            faults.append(f"{control} brings up no numeric keypad ({box['keypad']!r})")
+    check(not faults, "on the phone: " + "; ".join(faults))
+
+
+def order_faults(boxes, mode, landscape):
+    """What stands out of the phone's reading order on the page."""
+    faults = []
+    lines = [[m] for m in MODES] + input_lines(mode) + [["Button2"]]
+    for before, line in zip(lines, lines[1:]):
+        above = union([boxes[c] for c in before])
+        if union([boxes[c] for c in line])["top"] < above["bottom"] - 0.5:
+            faults.append(f"{'/'.join(line)} is not below {'/'.join(before)}")
+    answer_lines = [TARGET] if mode == TOP_UP else []
+    for line in lines + answer_lines:
+        for field in line:
+            if not on_one_line(boxes[field], boxes[line[0]]):
+                faults.append(f"{field} is not on one line with {line[0]}")
+            # A mixture field's unit is its column's caption ("%O2").
+            labels = form_replay.field_labels(field)
+            for unit in (labels["secondCaption"], labels["unit"]):
+                if unit and not (on_one_line(boxes[unit], boxes[field]) and
+                                 0 <= boxes[unit]["left"] - boxes[field]["right"] < TOUCH_TARGET):
+                    faults.append(f"{field}'s unit {unit} is not right beside it")
+    stages = [union([boxes[c] for c in stage]) for stage in STAGES]
+    for stage, box in zip(STAGES, stages):
+        # Between a stage's figures stands no figure of another stage.
+        middle = lambda b: (b["top"] + b["bottom"]) / 2  # noqa: E731
+        among = [c for other in STAGES if other is not stage for c in other
+                 if boxes[c]["shown"] and box["top"] < middle(boxes[c]) < box["bottom"]]
+        if among:
+            faults.append(f"{', '.join(among)} stand among the figures of {stage[0]}'s stage")
+    for before, after, stage in zip(stages, stages[1:], STAGES[1:]):
+        if after["top"] < before["bottom"] - 0.5:
+            faults.append(f"the stage of {stage[0]} does not follow the one before it")
+    plan = union([boxes[c] for c in [*(c for line in answer_lines for c in line),
+                                     *(c for s in STAGES for c in s)]])
+    entry = union([boxes[c] for line in lines for c in line])
+    if landscape:
+        if not (entry["right"] <= plan["left"] and plan["top"] < entry["bottom"]):
+            faults.append(f"the inputs ({entry}) and the plan ({plan}) are not two columns side "
+                          "by side")
+    elif plan["top"] < entry["bottom"] - 0.5:
+        faults.append("the plan does not follow Berechnen")
+    close, compute = boxes["Button1"], boxes["Button2"]
+    gap = max(close["top"] - compute["bottom"], compute["top"] - close["bottom"],
+              close["left"] - compute["right"], compute["left"] - close["right"])
+    if gap < TOUCH_TARGET:
+        faults.append(f"Abbruch is {gap:.0f} px from Berechnen ({close}, {compute})")
+    return faults
+
+
+def check_reading_order(page, mode, landscape):
+    """Top to bottom the mode, the inputs line by line (a mixture's fields on one line, each
+    unit right beside its field), "Berechnen" and the stages in fill order, each stage's
+    figures together; in air-topping the target row with the plan; "Abbruch" well away from
+    "Berechnen". Upright all in one column; sideways the inputs in one column and the plan in
+    the next, side by side. The document holds the controls in the same order, and Tab follows
+    it."""
+    # At the end of the page "Berechnen" stands in its place, not held at the screen's edge.
+    page.script("window.scrollTo(0, document.documentElement.scrollHeight)")
+    faults = order_faults(page.script(PAGE_BOXES), mode, landscape)
+    check(not faults, f"the phone's order in {mode}: " + "; ".join(faults))
+    # Of the radio buttons only the selected one is a stop, as on the desktop.
+    expected = [c for c in reading_order(mode) if not c.startswith("RadioButton") or c == mode]
+    in_document = page.script("return [...document.querySelectorAll('#window input, "
+                              "#window button')].filter(e => e.type !== 'radio' || e.checked)"
+                              ".map(e => e.id)")
+    check(in_document == expected, f"the document's order in {mode}: {in_document}, "
+                                   f"expected {expected}")
+    page.script("document.getElementById(arguments[0]).focus()", expected[0])
+    tabbed = [page.focused()]
+    for _ in expected[1:]:
+        page.key("Tab")
+        tabbed.append(page.focused())
+    check(tabbed == expected, f"Tab in {mode}: {tabbed}, expected {expected}")
+
+
+def check_hint_by_its_fields(page):
+    """The Heliair hint ("Eine Eingabe genügt…") stands right below the target fields it speaks
+    of."""
+    page.click("RadioButton2")
+    boxes = page.script(PAGE_BOXES)
+    row = union([boxes[c] for c in TARGET])
+    hint = boxes["Label34"]
+    check(hint["shown"] and 0 <= hint["top"] - row["bottom"] < TOUCH_TARGET / 2
+          and hint["left"] < row["right"] and hint["right"] > row["left"],
+          f"the hint ({hint}) is not right below the target fields ({row})")
+
+
+def check_answer_on_screen(page, replay, mode):
+    """From the top of the page, a tap on "Berechnen" (where it stands on the screen) computes
+    the model's answer and leaves it on the screen: the three stops, in air-topping the mixture
+    and the nitrox stop, each wholly in sight and uncovered. `replay` holds the steps taken on
+    the page so far."""
+    replay.select(mode)
+    if mode == "RadioButton2":
+        page.replace_text("Edit3", "30")
+        replay.set("Edit3", "30")
+    replay.click("Button2")
+    expected = replay.contents()["texts"]
+    page.script("window.scrollTo(0, 0)")
+    tap(page, "Button2")
+    for control in ANSWERS[mode]:
+        page.wait_for_text(control, expected[control])
+    check(page.is_active(), f"{mode}: an error box")
+    faults = []
+    for control in ANSWERS[mode]:
+        box = page.script("const e = document.getElementById(arguments[0]);"
+                          "const r = e.getBoundingClientRect();"
+                          "const hit = document.elementFromPoint(r.x + r.width / 2,"
+                          "                                      r.y + r.height / 2);"
+                          "return {top: r.top, bottom: r.bottom, height: innerHeight,"
+                          "        seen: hit !== null && e.contains(hit)}", control)
+        if not (0 <= box["top"] and box["bottom"] <= box["height"] and box["seen"]):
+            faults.append(f"{control} ({box})")
+    check(not faults, f"after Berechnen in {mode}, off the screen or covered: {faults}")
 
 
 def check_error_line_in_view(page):
     """A target mix that does not add up to 100 %: after a tap on "Berechnen" the model's error
-    line and the plan's first field stand on the screen as the tap left it, though they lie
-    above the button in the column."""
+    line and the plan's first stop stand on the screen."""
     replay = Replay(",")
     replay.set("Edit1", "50")
     replay.click("Button2")
     expected = replay.contents()["texts"]["Label33"]
     check(expected, "the model writes no error line for a mix of 110 %")
     page.replace_text("Edit1", "50")
+    page.script("window.scrollTo(0, 0)")
     tap(page, "Button2")
     page.wait_for_text("Label33", expected)
     for control in ("Label33", "Edit7"):
-        box = page.script("const r = arguments[0].getBoundingClientRect();"
-                          "return {top: r.top, bottom: r.bottom, height: innerHeight}",
-                          page.element(control))
+        box = screen_box(page, control)
         check(0 <= box["top"] and box["bottom"] <= box["height"],
               f"{control} lies off the screen after the tap ({box})")
 
 
 def narrow_layout(launcher):
-    """On a phone (412 × 915, touch): no sideways scrolling, every control within the width of
-    the screen and reachable by scrolling, each field with the numeric keypad, everything a
-    finger taps at least 48 pixels high; one column in the window's tab order, each field beside
-    or under its captions; a tap on "Berechnen" computes the plan, and shows the error line of a
-    wrong mix."""
-    with launcher.desktop(*PHONE) as desktop:
-        page = launcher.start(desktop, separator=",", mobile=True).main_window()
-        width = page.script("return document.documentElement.clientWidth")
-        check(width == PHONE[0], f"the page is laid out {width} px wide on a {PHONE[0]} px screen")
-        scroll_width = page.script("return document.documentElement.scrollWidth")
-        check(scroll_width <= width, f"sideways scrolling: {scroll_width} px on a {width} px "
-                                     "screen")
-        faults = []
-        for control in form_replay.controls():
-            box = page.script(
-                "const e = document.getElementById(arguments[0]);"
-                "if (e === null) return null;"
-                "e.scrollIntoView({block: 'center'});"
-                "const r = e.getBoundingClientRect();"
-                "const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);"
-                "const label = e.labels && e.labels.length ? e.labels[0] : null;"
-                "const target = label ? Math.max(r.height, label.getBoundingClientRect().height)"
-                "                     : r.height;"
-                "return {left: r.left, right: r.right, height: r.height, target: target,"
-                "        shown: r.width > 0 || r.height > 0,"
-                "        reached: hit !== null && (e.contains(hit) || hit.contains(e)"
-                "                 || (label !== null && label.contains(hit))),"
-                "        keypad: e.inputMode}", control)
-            if box is None:
-                faults.append(f"{control} is missing")
-                continue
-            if not box["shown"]:
-                # A frame may well have no place of its own in one column, and a line the
-                # model has left empty no size.
-                if not control.startswith(("Bevel", "RadioGroup")) and page.text_of(control):
-                    faults.append(f"{control} is not shown")
-                continue
-            if box["left"] < 0 or box["right"] > width:
-                faults.append(f"{control} lies off the screen ({box['left']:.0f} to "
-                              f"{box['right']:.0f})")
-            if control.startswith(TAPPED_KINDS):
-                if not box["reached"]:
-                    faults.append(f"{control} cannot be reached: something covers it")
-                if box["target"] < TOUCH_TARGET:
-                    faults.append(f"{control} is {box['target']:.0f} px high to tap")
-            if control.startswith("Edit") and box["keypad"] != "decimal":
-                faults.append(f"{control} brings up no numeric keypad ({box['keypad']!r})")
-        check(not faults, "on the phone: " + "; ".join(faults))
-        check_column(page, width)
-        tap(page, "Button2")
-        expect_initial_plan(page, "a tap on Berechnen")
-        check_error_line_in_view(page)
+    """On phones upright (360 to 430 px wide) and sideways (915 × 412), touch emulated where the
+    launcher can: every control within the screen's width, the numeric keypad, 48 px targets;
+    in every mode the phone read top to bottom (the mode first, the inputs, "Berechnen", the
+    stages in fill order with their figures together; sideways the plan beside the inputs), the
+    document and Tab in that order, and after "Berechnen" the mode's answer on the screen; the
+    Heliair hint by its fields; the error line of a wrong mix in view."""
+    for size in [*PORTRAITS, LANDSCAPE]:
+        landscape = size[0] > size[1]
+        with launcher.desktop(*size) as desktop:
+            page = launcher.start(desktop, separator=",", mobile=True).main_window()
+            width = page.script("return document.documentElement.clientWidth")
+            check(width == size[0], f"the page is laid out {width} px wide on a {size[0]} px "
+                                    "screen")
+            check_controls(page, width)
+            replay = Replay(",")
+            for mode in ANSWERS:
+                page.click(mode)
+                check_reading_order(page, mode, landscape)
+                check_answer_on_screen(page, replay, mode)
+            # Back to the initial contents ("Abbruch" in a tab), where the target mix is 100 %.
+            page.click("Button1")
+            check_hint_by_its_fields(page)
+            page.click("Button1")
+            check_error_line_in_view(page)
 
 
 def wait_for_service_worker(page):

@@ -6,7 +6,6 @@ const quozmar = await createQuozmar();
 const layout = quozmar.layout();
 const windowElement = document.getElementById("window");
 const elements = new Map();  // control name -> the element that shows its text or state
-const copies = new Map();  // label name -> its copies in the phone's column
 let form;
 
 // ---- The decimal separator: the browser's, by the desktop's rule -------------------------------
@@ -53,10 +52,6 @@ function place(element, control) {
   if (control.width === null) element.classList.add("auto-size");
 }
 
-function tabIndexOf(control) {
-  return control.tab === null ? -1 : control.tab + 1;
-}
-
 function buildControl(control) {
   const name = control.name;
   switch (control.kind) {
@@ -75,7 +70,6 @@ function buildControl(control) {
       input.inputMode = "decimal";
       input.autocomplete = "off";
       input.spellcheck = false;
-      input.tabIndex = tabIndexOf(control);
       place(input, control);
       input.addEventListener("input", () => form.setText(name, input.value));
       // A field's name is the captions around it, as the desktop announces it.
@@ -100,7 +94,6 @@ function buildControl(control) {
       input.id = name;
       input.type = control.kind === "radio" ? "radio" : "checkbox";
       if (control.kind === "radio") input.name = "mode";
-      input.tabIndex = tabIndexOf(control);
       const caption = document.createElement("label");
       caption.htmlFor = name;
       caption.id = name + "-caption";
@@ -117,7 +110,6 @@ function buildControl(control) {
       const button = document.createElement("button");
       button.id = name;
       button.type = "button";
-      button.tabIndex = tabIndexOf(control);
       place(button, control);
       button.addEventListener("click", () => press(name));
       return button;
@@ -132,97 +124,81 @@ function buildControl(control) {
   }
 }
 
-// ---- The phone's column -----------------------------------------------------------------------
-// On a narrow screen the window becomes one column in its tab order: one line for each control
-// that takes a tab stop (the radio buttons together, where their group stands), with the labels
-// the window gives it. On the wide screen the lines vanish and every control stands where the
-// window has it.
+// ---- The phone's layout ------------------------------------------------------------------------
+// On a phone the page stands as the module's phone layout has it for the mode: groups of lines in
+// reading order, the entry (mode, inputs, "Berechnen") and then the answer (the plan in fill
+// order, "Abbruch" last). The document order is that reading order, so Tab follows it there. On
+// a screen as large as the window's content the groups and lines vanish, every control stands
+// where the window has it, and Tab follows the window's tab order.
 
-function fontHeight(control) {
-  return layout.fonts[control.font].pixelHeight;
+const groups = new Map();  // group name -> its element
+const entryColumn = document.createElement("div");
+const answerColumn = document.createElement("div");
+let windowSized;  // the media query of a screen the window's content fits on
+
+function buildGroup(group, built) {
+  const element = document.createElement("div");
+  element.className = "group";
+  element.dataset.group = group.name;
+  for (const line of group.lines) {
+    const row = document.createElement("div");
+    row.className = "line line-" + line.kind;
+    row.append(...line.controls.map((name) => built.get(name)));
+    element.append(row);
+  }
+  return element;
 }
 
-// The tab order, with the radio buttons kept together at the first one's place, as the keyboard
-// treats them: one stop for the group.
-function columnOrder(stops) {
-  const firstRadio = Math.min(...stops.filter((c) => c.kind === "radio").map((c) => c.tab));
-  const place = (c) => (c.kind === "radio" ? [firstRadio, c.tab] : [c.tab, 0]);
-  return [...stops].sort((a, b) => place(a)[0] - place(b)[0] || place(a)[1] - place(b)[1]);
+function selectedMode() {
+  return layout.controls.find((c) => c.kind === "radio" && form.checked(c.name)).name;
 }
 
-// A label shown a second time, for a field whose caption already stands at another field's
-// line; it shows the same text (showText keeps it so) and is hidden from screen readers, which
-// have the field's own name.
-function copyOfLabel(name) {
-  const copy = elements.get(name).cloneNode(false);
-  copy.removeAttribute("id");
-  copy.classList.add("caption-copy");
-  copy.setAttribute("aria-hidden", "true");
-  if (!copies.has(name)) copies.set(name, []);
-  copies.get(name).push(copy);
-  return copy;
+// The groups in the mode's order. Only a group out of its place moves (the target row, which is
+// the answer in air-topping): a moved element loses the focus, which is in the modes while a mode
+// is chosen.
+function arrange() {
+  const phone = layout.phone[selectedMode()];
+  for (const moveAll of [false, true]) {
+    for (const [column, wanted] of [[entryColumn, phone.entry], [answerColumn, phone.answer]]) {
+      const elements = wanted.map((group) => groups.get(group.name));
+      for (let i = elements.length - 1; i >= 0; --i) {
+        const element = elements[i];
+        const next = elements[i + 1] ?? null;
+        const elsewhere = element.parentNode !== column;
+        if (elsewhere || (moveAll && element.nextElementSibling !== next))
+          column.insertBefore(element, next);
+      }
+    }
+  }
+}
+
+// The keyboard's order: the window's tab order where the window's layout stands, else the
+// document's.
+function setTabOrder() {
+  for (const control of layout.controls) {
+    if (control.tab === null || control.kind === "frame") continue;
+    document.getElementById(control.name).tabIndex = windowSized.matches ? control.tab + 1 : 0;
+  }
 }
 
 function buildWindow() {
   const built = new Map(layout.controls.map((control) => [control.name, buildControl(control)]));
-  const byName = new Map(layout.controls.map((control) => [control.name, control]));
-  const stops = columnOrder(layout.controls.filter((c) => c.tab !== null && c.kind !== "frame"));
-  const lines = new Map(stops.map((stop) => [stop.name, { above: [], before: [], after: [] }]));
-  // A label stands above the control it belongs to when it lies above it in the window, else
-  // on the control's left or right as it does there; a field's caption, which is read first,
-  // always stands before it.
-  const put = (stop, label, element, caption = false) => {
-    const line = lines.get(stop.name);
-    const side = label.y + fontHeight(label) / 2 < stop.y ? line.above
-      : caption || label.x < stop.x ? line.before : line.after;
-    side.push({ label, element });
-  };
-  const shown = new Set();
-  // The captions that name each field, and its unit. A caption that names a run of fields (the
-  // target mix's, the residual gas's, the added pressures') stands once, at the first.
-  let previous = null;
-  for (const stop of stops) {
-    for (const key of ["caption", "secondCaption", "unit"]) {
-      const name = stop[key];
-      if (name === null) continue;
-      const caption = key === "caption";
-      if (!shown.has(name)) put(stop, byName.get(name), built.get(name), caption);
-      else if (caption && previous.caption !== name)
-        put(stop, byName.get(name), copyOfLabel(name), caption);
-      shown.add(name);
-    }
-    previous = stop;
-  }
-  // The other labels (the titles, the result lines, the plan's heading, the error and hint
-  // lines): beside the control left of them in their row, or else above the first control below
-  // them.
-  const below = [...stops].sort((a, b) => a.y - b.y || a.x - b.x);
-  for (const label of layout.controls.filter((c) => c.kind === "label" && !shown.has(c.name))) {
-    const middle = label.y + fontHeight(label) / 2;
-    const leftInRow = stops.filter((s) => s.y <= middle && middle < s.y + s.height && s.x < label.x)
-      .sort((a, b) => b.x - a.x);
-    put(leftInRow[0] ?? below.find((s) => s.y >= label.y), label, built.get(label.name));
-  }
-  const inWindowOrder = (a, b) => a.label.y - b.label.y || a.label.x - b.label.x;
-  for (const stop of stops) {
-    const { above, before, after } = lines.get(stop.name);
-    const line = document.createElement("div");
-    line.className = "line";
-    for (const { element } of above.sort(inWindowOrder)) {
-      const heading = document.createElement("div");
-      heading.className = "heading";
-      heading.append(element);
-      line.append(heading);
-    }
-    line.append(...before.sort(inWindowOrder).map((p) => p.element), built.get(stop.name),
-                ...after.sort(inWindowOrder).map((p) => p.element));
-    windowElement.append(line);
-  }
-  windowElement.append(...layout.controls.filter((c) => c.kind === "frame" || c.kind === "bevel")
-    .map((c) => built.get(c.name)));
+  for (const mode of Object.values(layout.phone))
+    for (const group of [...mode.entry, ...mode.answer])
+      if (!groups.has(group.name)) groups.set(group.name, buildGroup(group, built));
+  entryColumn.className = "column column-entry";
+  answerColumn.className = "column column-answer";
+  windowElement.append(entryColumn, answerColumn,
+                       ...layout.controls.filter((c) => c.kind === "frame" || c.kind === "bevel")
+                         .map((c) => built.get(c.name)));
+  arrange();
   windowElement.style.setProperty("--content-height", layout.contentHeight + "px");
   const right = Math.max(...layout.controls.map((c) => c.x + (c.width ?? 0)));
   windowElement.style.setProperty("--content-width", right + "px");
+  windowSized = window.matchMedia(
+    `(min-width: ${right}px) and (min-height: ${layout.contentHeight}px)`);
+  windowSized.addEventListener("change", setTabOrder);
+  setTabOrder();
   // The texts that never change: the captions of the buttons, radio buttons and check box.
   for (const control of layout.controls) {
     if (control.kind === "button") document.getElementById(control.name).textContent = form.text(control.name);
@@ -239,9 +215,8 @@ function showText(name) {
   const text = form.text(name);
   if (element.tagName === "INPUT") {
     if (element.type === "text" && element.value !== text) element.value = text;
-  } else {
-    for (const shown of [element, ...(copies.get(name) ?? [])])
-      if (shown.textContent !== text) shown.textContent = text;
+  } else if (element.textContent !== text) {
+    element.textContent = text;
   }
 }
 
@@ -249,6 +224,7 @@ function showChecked() {
   for (const control of layout.controls)
     if (control.kind === "radio" || control.kind === "check")
       elements.get(control.name).checked = form.checked(control.name);
+  arrange();
 }
 
 function showAll() {
@@ -302,8 +278,7 @@ function press(name) {
   if (name === "Button2") {
     report(form.click(name));
     showChecked();
-    // On a phone the plan and the error line stand above the button: brought back into view.
-    document.getElementById(layout.errorLine).closest(".line").scrollIntoView({ block: "nearest" });
+    showAnswer();
     return;
   }
   // "Abbruch": an installed app's window closes; a browser tab cannot be closed by its page,
@@ -314,7 +289,18 @@ function press(name) {
   document.getElementById(firstStop()).focus();
 }
 
+// On a phone the answer stands below "Berechnen", or beside it on a screen wider than tall: it
+// is brought to the top of the screen, where as much of it is seen as the screen holds.
+function showAnswer() {
+  if (windowSized.matches) return;
+  const first = [...answerColumn.children].find((group) => group.getClientRects().length > 0);
+  window.scrollBy(0, first.getBoundingClientRect().top);
+}
+
 function firstStop() {
+  if (!windowSized.matches)
+    return [...windowElement.querySelectorAll("input, button")].find((e) => e.tabIndex >= 0 &&
+      (e.type !== "radio" || e.checked)).id;
   return layout.controls.filter((c) => c.tab !== null && c.kind !== "frame")
     .sort((a, b) => a.tab - b.tab)[0].name;
 }
