@@ -357,6 +357,20 @@ def type_text(page, control, text):
         page.key("backspace")
 
 
+def click_where(page, control):
+    """A click at the control's place, on whatever covers it there (WebDriver's pointer at a
+    point of the viewport: a click on the control itself is refused by some drivers where a
+    modal box makes it inert)."""
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+    x, y = page.script("arguments[0].scrollIntoView({block: 'center'});"
+                       "const r = arguments[0].getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]", page.element(control))
+    actions = ActionBuilder(page.driver)
+    actions.pointer_action.move_to_location(int(x), int(y)).click()
+    actions.perform()
+
+
 def click_compute(page, errors, name):
     """Clicks "Berechnen". Where the command fails, the box stands open, modal, with "OK"
     focused and the command's whole message, the moment the click is handled; a click on the
@@ -373,7 +387,7 @@ def click_compute(page, errors, name):
     check(box.parts()[1] == noted["text"], f"{name}: the box's text changed after the click")
     # (A click beside the box may take the focus from "OK", as a click on the page's body.)
     ticked = page.checked("CheckBox1")
-    page.click("CheckBox1")
+    click_where(page, "CheckBox1")
     check(box.is_open() and page.checked("CheckBox1") == ticked,
           f"{name}: a click on the window under the box reached it (box open: "
           f"{box.is_open()}, focus on {page.focused()!r})")
