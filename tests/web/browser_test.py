@@ -349,9 +349,20 @@ def golden_cases_with_errors():
     return cases
 
 
+# Longer texts are put in at once, as a paste puts them; so are those with a character that a
+# key would not type but act on (a tab moves the focus).
+LONGEST_TYPED = 200
+
+
 def type_text(page, control, text):
     """Types `text` over the field's or list's text, as a person does (an empty text: the
     selection deleted)."""
+    if len(text) > LONGEST_TYPED or any(ord(c) < 0x20 for c in text):
+        page.click(control)
+        page.script("arguments[0].value = arguments[1];"
+                    "arguments[0].dispatchEvent(new InputEvent('input', {bubbles: true,"
+                    "  inputType: 'insertFromPaste'}));", page.element(control), text)
+        return
     page.replace_text(control, text)
     if text == "":
         page.key("backspace")
