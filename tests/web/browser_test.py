@@ -4,20 +4,26 @@
     browser_test.py --browser SCENARIO SERVE_WEB
 
 the narrow layout of a phone, the page offline, the manual and the licence reached from it
-(offline too), its installability, that it stays on its origin
-under its Content-Security-Policy, and the names a screen reader gives its fields. The texts the
-page must show are the form model's for the same steps (form-replay), as in program_test.py.
+(offline too), its installability, that it stays on its origin under its
+Content-Security-Policy, the names a screen reader gives its fields, every error of the golden
+cases in the error box, and the word where the page cannot run. The texts the page must show
+are the form model's for the same steps (form-replay, or the golden cases), as in
+program_test.py. The scenarios of the error box and of the word drive the page through
+WebDriver's own commands only, so that they run with any engine's launcher.
 """
 
+import html.parser
 import json
 import os
 import re
 import socket
 import sys
+import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
 
 from quozmar_desktop import check, form_replay, run, wait_until  # noqa: E402
+from quozmar_desktop.browser import LANGUAGES  # noqa: E402
 from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES  # noqa: E402
 from quozmar_desktop.form_replay import Replay  # noqa: E402
 
@@ -485,8 +491,264 @@ def accessible_names(launcher):
         check(not faults, "; ".join(faults))
 
 
+# The golden cases of the form model (tools/form_replay), or another file of them.
+GOLDEN_CASES = os.environ.get("QUOZMAR_GOLDEN_CASES", os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "replay", "golden.jsonl"))
+
+# Notes, in the page, what stands the moment a click on "Berechnen" has been handled: a
+# listener on the document runs after the button's own, in the same dispatch, before the
+# browser takes any other input.
+AFTER_CLICK = """
+window.quozmarAfterClick = [];
+document.addEventListener("click", (event) => {
+  if (event.target.id !== "Button2") return;
+  const box = document.getElementById("ErrorBox");
+  quozmarAfterClick.push({open: box.open, modal: box.open && box.matches(":modal"),
+                          focused: document.activeElement && document.activeElement.id,
+                          text: document.getElementById("ErrorBoxText").textContent});
+});
+"""
+
+
+def golden_cases_with_errors():
+    """The golden cases whose commands end with an error: (name, case, expect)."""
+    cases = []
+    with open(GOLDEN_CASES, encoding="utf-8") as file:
+        for line in file:
+            if line.strip() and not line.startswith("#"):
+                entry = json.loads(line)
+                if entry["expect"].get("errors"):
+                    cases.append((entry["name"], entry["case"], entry["expect"]))
+    return cases
+
+
+# Longer texts are put in at once, as a paste puts them; so are those with a character that a
+# key would not type but act on (a tab moves the focus).
+LONGEST_TYPED = 200
+
+
+def type_text(page, control, text):
+    """Types `text` over the field's or list's text, as a person does (an empty text: the
+    selection deleted)."""
+    if len(text) > LONGEST_TYPED or any(ord(c) < 0x20 for c in text):
+        page.click(control)
+        page.script("arguments[0].value = arguments[1];"
+                    "arguments[0].dispatchEvent(new InputEvent('input', {bubbles: true,"
+                    "  inputType: 'insertFromPaste'}));", page.element(control), text)
+        return
+    page.replace_text(control, text)
+    if text == "":
+        page.key("backspace")
+
+
+def click_where(page, control):
+    """A click at the control's place, on whatever covers it there (WebDriver's pointer at a
+    point of the viewport: a click on the control itself is refused by some drivers where a
+    modal box makes it inert)."""
+    from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+    x, y = page.script("arguments[0].scrollIntoView({block: 'center'});"
+                       "const r = arguments[0].getBoundingClientRect();"
+                       "return [r.x + r.width / 2, r.y + r.height / 2]", page.element(control))
+    actions = ActionBuilder(page.driver)
+    actions.pointer_action.move_to_location(int(x), int(y)).click()
+    actions.perform()
+
+
+def click_compute(page, errors, name):
+    """Clicks "Berechnen". Where the command fails, the box stands open, modal, with "OK"
+    focused and the command's whole message, the moment the click is handled; a click on the
+    window under it reaches nothing. Then "OK". The message is added to `errors`."""
+    page.click("Button2")
+    noted = page.script("return window.quozmarAfterClick.pop()")
+    check(noted is not None, f"{name}: the click did not reach Berechnen")
+    if not noted["open"]:
+        return
+    check(noted["modal"] and noted["focused"] == "ErrorBoxOK",
+          f"{name}: after the click the box is {'' if noted['modal'] else 'not '}modal, the "
+          f"focus on {noted['focused']!r}; expected a modal box, the focus on its OK")
+    box = page.error_box()
+    check(box.parts()[1] == noted["text"], f"{name}: the box's text changed after the click")
+    # (A click beside the box may take the focus from "OK", as a click on the page's body.)
+    ticked = page.checked("CheckBox1")
+    click_where(page, "CheckBox1")
+    check(box.is_open() and page.checked("CheckBox1") == ticked,
+          f"{name}: a click on the window under the box reached it (box open: "
+          f"{box.is_open()}, focus on {page.focused()!r})")
+    errors.append(noted["text"])
+    box.answer()
+
+
+def replay_in_page(page, case, name):
+    """The golden case's steps, by hand in the page; the messages of the boxes they open."""
+    errors = []
+    for step in case["steps"]:
+        if "set" in step:
+            type_text(page, step["set"], step["text"])
+        elif "click" in step:
+            check(step["click"] == "Button2", f"{name}: a click on {step['click']}")
+            click_compute(page, errors, name)
+        elif "select" in step:
+            page.click(step["select"])
+        elif "check" in step:
+            if page.checked(step["check"]) != step["checked"]:
+                page.click(step["check"])
+        elif "separator" in step:
+            page.change_language(step["separator"])
+        else:
+            raise AssertionError(f"{name}: a step the test does not know: {step}")
+    return errors
+
+
+def every_error_in_the_box(launcher):
+    """Each golden case whose commands end with an error, typed and clicked in the page: every
+    failing "Berechnen" opens the box before anything else can be clicked (modal, "OK" focused,
+    the whole message, nothing reaching the window under it), the messages are the model's in
+    their order, and the window then shows the texts and states of the case's expectation."""
+    cases = golden_cases_with_errors()
+    check(cases, f"no golden case with an error in {GOLDEN_CASES}")
+    faults = []
+    for separator in LANGUAGES:
+        mine = [c for c in cases if c[1]["separator"] == separator]
+        if not mine:
+            continue
+        with launcher.desktop() as desktop:
+            running = launcher.start(desktop, separator=separator)
+            for name, case, expect in mine:
+                running.driver.get(running.url)
+                page = running.main_window()
+                page.script(AFTER_CLICK)
+                errors = replay_in_page(page, case, name)
+                if errors != expect["errors"]:
+                    faults.append(f"{name}: the boxes said {errors}, expected {expect['errors']}")
+                for control, text in expect.get("texts", {}).items():
+                    if page.text_of(control) != text:
+                        faults.append(f"{name}: {control} shows {page.text_of(control)!r}, "
+                                      f"expected {text!r}")
+                for control, checked in expect.get("checked", {}).items():
+                    if page.checked(control) != checked:
+                        faults.append(f"{name}: {control} is {'' if checked else 'not '}"
+                                      "expected checked")
+    check(not faults, "; ".join(faults))
+    print(f"{len(cases)} golden cases with errors, each box in the page")
+
+
+class _BlockText(html.parser.HTMLParser):
+    """The text of the element with the id `wanted`, its runs of white space folded."""
+
+    def __init__(self, wanted):
+        super().__init__()
+        self.wanted, self.depth, self.parts = wanted, 0, []
+
+    def handle_starttag(self, tag, attrs):
+        if self.depth or dict(attrs).get("id") == self.wanted:
+            self.depth += 1
+
+    def handle_endtag(self, tag):
+        if self.depth:
+            self.depth -= 1
+
+    def handle_data(self, data):
+        if self.depth:
+            self.parts.append(data)
+
+    def text(self):
+        return " ".join("".join(self.parts).split())
+
+
+def expect_cannot_run(running, what):
+    """The page shows, in place of the window, its word that it cannot run here (the block
+    CannotRun of its index.html, as the site serves it), and nothing of the calculator."""
+    from selenium.webdriver.common.by import By
+
+    with urllib.request.urlopen(running.url, timeout=30) as response:
+        parser = _BlockText("CannotRun")
+        parser.feed(response.read().decode("utf-8"))
+    expected = parser.text()
+    check(expected, "the site's index.html has no word for a page that cannot run")
+    driver = running.driver
+    word = driver.find_element(By.ID, "CannotRun")
+    wait_until(word.is_displayed, 30, f"the word that the page cannot run, {what}")
+    shown = " ".join(word.text.split())
+    check(shown == expected, f"{what}: the page shows {shown!r}, expected {expected!r}")
+    calculator = [e.get_attribute("id") for e in driver.find_elements(By.CSS_SELECTOR,
+                                                                      "#window, #window *")
+                  if e.is_displayed()]
+    check(not calculator, f"{what}: the calculator is shown beside the word: {calculator}")
+    check(not driver.find_element(By.ID, "ErrorBox").is_displayed(),
+          f"{what}: an error box is shown")
+
+
+def cannot_run_without_webassembly(launcher):
+    """In a browser without WebAssembly the page says, in German, that it cannot run here and
+    what the user can do, in place of the window."""
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",", webassembly=False)
+        expect_cannot_run(running, "without WebAssembly")
+
+
+def cannot_run_without_scripts(launcher):
+    """With JavaScript switched off the page says the same, from its HTML alone."""
+    with launcher.desktop() as desktop:
+        running = launcher.start(desktop, separator=",", scripts=False)
+        expect_cannot_run(running, "without JavaScript")
+
+
+def damaged(body):
+    """A download damaged on its way: from the middle on, every byte changed."""
+    middle = len(body) // 2
+    return body[:middle] + bytes(b ^ 0x5A for b in body[middle:])
+
+
+# The module's glue code, where a C++ exception caught in the module (emscripten's invoke_
+# functions) is instead let go on into JavaScript: the module's errors escape it, as they did
+# in WebKit's first tier when the module caught them with WebAssembly's own instructions.
+CAUGHT_IN_THE_MODULE = b"if(e!==e+0)throw e;_setThrew(1,0)"
+
+
+def errors_escaping(body):
+    check(CAUGHT_IN_THE_MODULE in body, "the module's glue code catches no C++ exception where "
+                                        "this test expects it (another emscripten?)")
+    return body.replace(CAUGHT_IN_THE_MODULE, b"throw e")
+
+
+def cannot_run_with_a_damaged_file(launcher):
+    """The module, its glue code or the page's script damaged on the way, or a module whose
+    errors escape it (so that no command's error would reach the box): each time the page says
+    that it cannot run, in place of the window."""
+    for path, alter in (("quozmar.wasm", damaged), ("quozmar.mjs", damaged),
+                        ("page.js", damaged), ("quozmar.mjs", errors_escaping)):
+        with launcher.desktop(altered={path: alter}) as desktop:
+            running = launcher.start(desktop, separator=",")
+            expect_cannot_run(running, f"{path} {alter.__name__.replace('_', ' ')}")
+
+
+# The page's check at its start that an error reaches it, in page.js.
+LOAD_CHECK = b"!errorsReachThePage()"
+
+
+def without_the_load_check(body):
+    check(LOAD_CHECK in body, "page.js makes no check at its start where this test expects it")
+    return body.replace(LOAD_CHECK, b"false")
+
+
+def cannot_run_once_an_error_escapes(launcher):
+    """Should an error escape the module during a command after all (the check at the start
+    taken out, the module's errors let go), the page does not go on with the window it shows:
+    a failing "Berechnen" puts the word that it cannot run in place of the window."""
+    altered = {"quozmar.mjs": errors_escaping, "page.js": without_the_load_check}
+    with launcher.desktop(altered=altered) as desktop:
+        running = launcher.start(desktop, separator=",")
+        page = running.main_window()
+        page.replace_text("Edit4", "abc")
+        page.click("Button2")
+        expect_cannot_run(running, "after an error escaped Berechnen")
+
+
 SCENARIOS = [narrow_layout, offline, manual_offline, installable, stays_on_its_origin,
-             accessible_names]
+             accessible_names, every_error_in_the_box, cannot_run_without_webassembly,
+             cannot_run_without_scripts,
+             cannot_run_with_a_damaged_file, cannot_run_once_an_error_escapes]
 
 if __name__ == "__main__":
     run(SCENARIOS, __doc__)

@@ -1,9 +1,13 @@
 // The page: the window of the desktop program, built from the layout and texts the module
 // carries, and the user's events handed to the one form model behind it.
-import createQuozmar from "./quozmar.mjs";
+//
+// Every error of a command comes back from the module as the error box's text. Where that
+// cannot be relied on (no module, or one whose errors escape it), the page shows no calculator
+// but the word that it cannot run here (index.html), so that a fault never leaves an old plan
+// standing unreported.
 
-const quozmar = await createQuozmar();
-const layout = quozmar.layout();
+let quozmar;
+let layout;
 const windowElement = document.getElementById("window");
 const elements = new Map();  // control name -> the element that shows its text or state
 let form;
@@ -71,7 +75,7 @@ function buildControl(control) {
       input.autocomplete = "off";
       input.spellcheck = false;
       place(input, control);
-      input.addEventListener("input", () => form.setText(name, input.value));
+      on(input, "input", () => form.setText(name, input.value));
       // A field's name is the captions around it, as the desktop announces it.
       if (control.accessibleName) input.setAttribute("aria-label", control.accessibleName);
       if (control.accessibleDescription)
@@ -98,7 +102,7 @@ function buildControl(control) {
       caption.htmlFor = name;
       caption.id = name + "-caption";
       box.append(input, caption);
-      input.addEventListener("change", () => {
+      on(input, "change", () => {
         if (control.kind === "check") form.setChecked(name, input.checked);
         else if (input.checked) report(form.select(name));
         showChecked();
@@ -111,7 +115,7 @@ function buildControl(control) {
       button.id = name;
       button.type = "button";
       place(button, control);
-      button.addEventListener("click", () => press(name));
+      on(button, "click", () => press(name));
       return button;
     }
     default: {  // the frames: drawn, never focused
@@ -252,9 +256,6 @@ const errorBox = document.getElementById("ErrorBox");
 const errorText = document.getElementById("ErrorBoxText");
 const errorCaption = document.getElementById("ErrorBoxCaption");
 const errorOK = document.getElementById("ErrorBoxOK");
-errorCaption.textContent = quozmar.applicationTitle();
-errorOK.textContent = quozmar.stopBoxButton();
-errorOK.addEventListener("click", () => errorBox.close());
 
 function report(message) {
   if (message === "") return;
@@ -268,7 +269,7 @@ function copyErrorBox() {
 }
 
 // Ctrl+C copies the box as a Windows message box does, whatever is selected in it.
-document.addEventListener("copy", (event) => {
+on(document, "copy", (event) => {
   if (!errorBox.open) return;
   event.clipboardData.setData("text/plain", copyErrorBox());
   event.preventDefault();
@@ -305,16 +306,63 @@ function firstStop() {
     .sort((a, b) => a.tab - b.tab)[0].name;
 }
 
+// ---- When the page cannot run ----------------------------------------------------------------
+
+// In place of the window, the word of index.html, as cannot-run.js shows it where this script
+// does not get as far.
+function cannotRun(error) {
+  if (errorBox.open) errorBox.close();
+  document.documentElement.dataset.cannotRun = "true";
+  console.error("QUOZMAR cannot run here:", error);
+}
+
+// Every event the page handles. An error that escapes a handler has ended it halfway, with
+// the model and the window in no known state, so the page stops offering the calculator.
+function on(target, type, handler) {
+  target.addEventListener(type, (event) => {
+    try {
+      handler(event);
+    } catch (error) {
+      cannotRun(error);
+      throw error;
+    }
+  });
+}
+
+// One deliberately failing conversion through the module, as a click makes it: its error must
+// come back as the box's text. In an engine where the module's own catch fails, the error
+// escapes it instead, and every box would stay away.
+function errorsReachThePage() {
+  const probe = new quozmar.Form(".");
+  try {
+    probe.setText("Edit10", "x");
+    return probe.click("Button2") !== "";
+  } finally {
+    probe.delete();
+  }
+}
+
 // ---- Start ------------------------------------------------------------------------------------
 
-window.addEventListener("languagechange", () => form.setDecimalSeparator(browserSeparator()));
+async function start() {
+  const { default: createQuozmar } = await import("./quozmar.mjs");
+  quozmar = await createQuozmar();
+  if (!errorsReachThePage()) throw new Error("a failing conversion reported no error");
+  layout = quozmar.layout();
+  errorCaption.textContent = quozmar.applicationTitle();
+  errorOK.textContent = quozmar.stopBoxButton();
+  on(errorOK, "click", () => errorBox.close());
+  on(window, "languagechange", () => form.setDecimalSeparator(browserSeparator()));
 
-document.title = layout.title;
-fontRules();
-newForm();
-buildWindow();
-showAll();
-document.getElementById(firstStop()).focus();
-document.documentElement.dataset.ready = "true";
+  document.title = layout.title;
+  fontRules();
+  newForm();
+  buildWindow();
+  showAll();
+  document.getElementById(firstStop()).focus();
+  document.documentElement.dataset.ready = "true";
 
-if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+}
+
+start().catch(cannotRun);

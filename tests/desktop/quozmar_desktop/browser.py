@@ -5,8 +5,10 @@ with it as they do with `Native` and `Wine`; what the page cannot do as a progra
 itself) the scenarios ask of `launcher.system`.
 
 Every process started here ends with the `BrowserDesktop` that started it, the test passed or
-not: the server's process group, chromedriver and each browser process, by their ids."""
+not: the server's process group, chromedriver and each browser process, by their ids, and the
+thread of a proxy that alters the site on its way (`AlteringProxy`)."""
 
+import http.server
 import os
 import re
 import shutil
@@ -14,7 +16,11 @@ import signal
 import socket
 import subprocess
 import tempfile
+import threading
 import time
+import urllib.error
+import urllib.parse
+import urllib.request
 
 from .checks import Skip, check
 from .screen import wait_until
@@ -32,6 +38,10 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 # The browser language that gives each decimal separator (the page reads it from
 # Intl.NumberFormat for the first language).
 LANGUAGES = {",": "de-DE", ".": "en-US"}
+
+# Chromium without WebAssembly: V8 without its compilers has none (its --noexpose_wasm no
+# longer hides it in chromium 156).
+WITHOUT_WEBASSEMBLY = "--js-flags=--jitless"
 
 
 # Collects the page's Content-Security-Policy violations in window.quozmarPolicyViolations.
@@ -134,16 +144,61 @@ class Server:
             stream.close()
 
 
-class BrowserDesktop:
-    """A screen of `width` × `height` CSS pixels for the browser, the server of the site, and
-    the browsers started on it; all of them end with it."""
+class AlteringProxy:
+    """The site as its server serves it, with some of its files altered on the way (a damaged
+    download): a server on the loopback, in a thread of the test, in front of the site's.
+    `altered` maps a file's path in the site to a function from its bytes to the bytes
+    served."""
 
-    def __init__(self, width=1024, height=768, title_font_size=None, server=None):
+    def __init__(self, upstream, altered):
+        class Handler(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                try:
+                    response = urllib.request.urlopen(upstream + self.path.lstrip("/"),
+                                                      timeout=30)
+                except urllib.error.HTTPError as error:
+                    response = error
+                with response:
+                    body = response.read()
+                    path = urllib.parse.urlsplit(self.path).path.lstrip("/")
+                    if path in altered:
+                        body = altered[path](body)
+                    self.send_response(response.status)
+                    for key, value in response.headers.items():
+                        if key.lower() not in ("content-length", "connection", "date", "server",
+                                               "transfer-encoding"):
+                            self.send_header(key, value)
+                self.send_header("Content-Length", str(len(body)))
+                self.end_headers()
+                self.wfile.write(body)
+
+            def log_message(self, format, *args):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        self.url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+        self.thread.join()
+
+
+class BrowserDesktop:
+    """A screen of `width` × `height` CSS pixels for the browser, the server of the site (with
+    the files of `altered` altered on the way, see `AlteringProxy`), and the browsers started
+    on it; all of them end with it."""
+
+    def __init__(self, width=1024, height=768, title_font_size=None, server=None, altered=None):
         # A title bar is the window manager's: a page has none to be taller.
         del title_font_size
         self.width, self.height = width, height
         self.server_command = server
+        self.altered = altered
         self.server = None
+        self.proxy = None
         self.workdir = tempfile.mkdtemp(prefix="quozmar-web-")
         self.browsers = []
 
@@ -153,6 +208,8 @@ class BrowserDesktop:
     def __exit__(self, *exc):
         for browser in reversed(self.browsers):
             browser.quit()
+        if self.proxy is not None:
+            self.proxy.stop()
         if self.server is not None:
             self.server.stop()
         shutil.rmtree(self.workdir, ignore_errors=True)
@@ -160,14 +217,16 @@ class BrowserDesktop:
     def serve(self):
         if self.server is None:
             self.server = Server(self.server_command)
-        return self.server.url
+            if self.altered:
+                self.proxy = AlteringProxy(self.server.url, self.altered)
+        return self.proxy.url if self.proxy else self.server.url
 
     def stop_server(self):
         """The network gone: the server ends."""
         self.server.stop()
 
-    def start_browser(self, language, mobile=False):
-        browser = Chromium(self, language, mobile)
+    def start_browser(self, language, mobile=False, webassembly=True, scripts=True):
+        browser = Chromium(self, language, mobile, webassembly, scripts)
         self.browsers.append(browser)
         return browser
 
@@ -175,7 +234,7 @@ class BrowserDesktop:
 class Chromium:
     """One headless chromium with a fresh profile, through chromedriver."""
 
-    def __init__(self, desktop, language, mobile):
+    def __init__(self, desktop, language, mobile, webassembly=True, scripts=True):
         from selenium import webdriver
         from selenium.webdriver.chrome.service import Service
 
@@ -183,11 +242,16 @@ class Chromium:
         options.binary_location = CHROMIUM
         for flag in CHROMIUM_FLAGS:
             options.add_argument(flag)
+        if not webassembly:
+            options.add_argument(WITHOUT_WEBASSEMBLY)
         profile = tempfile.mkdtemp(prefix="profile-", dir=desktop.workdir)
         options.add_argument(f"--user-data-dir={profile}")
         options.add_argument(f"--lang={language}")
         options.add_argument(f"--window-size={desktop.width},{desktop.height}")
-        options.add_experimental_option("prefs", {"intl.accept_languages": language})
+        prefs = {"intl.accept_languages": language}
+        if not scripts:
+            prefs["profile.managed_default_content_settings.javascript"] = 2
+        options.add_experimental_option("prefs", prefs)
         options.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
         self.service = Service(CHROMEDRIVER, log_output=subprocess.DEVNULL) \
             if _service_takes_log_output() else Service(CHROMEDRIVER)
@@ -256,19 +320,25 @@ class Browser:
             raise Skip("python3-selenium missing (scripts/install-deps --web)") from None
         self.program = program
 
-    def desktop(self, width=1024, height=768, title_font_size=None):
-        return BrowserDesktop(width, height, title_font_size, server=[self.program])
+    def desktop(self, width=1024, height=768, title_font_size=None, altered=None):
+        """The browser's screen and the site's server; `altered` alters files of the site on
+        their way to the browser (`AlteringProxy`)."""
+        return BrowserDesktop(width, height, title_font_size, server=[self.program],
+                              altered=altered)
 
-    def start(self, desktop, separator=",", file_name=None, mobile=False):
+    def start(self, desktop, separator=",", file_name=None, mobile=False, webassembly=True,
+              scripts=True):
         """Opens the page in a browser whose first language writes `separator`. A page has no
-        file name: its title is the site's."""
+        file name: its title is the site's. `webassembly` or `scripts` false: a browser
+        without WebAssembly, or with JavaScript switched off."""
         del file_name
         language = LANGUAGES[separator]
         url = desktop.serve()
-        browser = desktop.start_browser(language, mobile)
-        languages = browser.driver.execute_script("return navigator.languages")
-        check(languages[:1] == [language],
-              f"the browser's languages are {languages}, expected {language} first")
+        browser = desktop.start_browser(language, mobile, webassembly, scripts)
+        if scripts:
+            languages = browser.driver.execute_script("return navigator.languages")
+            check(languages[:1] == [language],
+                  f"the browser's languages are {languages}, expected {language} first")
         browser.driver.get(url)
         return BrowserRunning(self, desktop, browser, url)
 
@@ -340,7 +410,7 @@ class Page(ReadsTexts):
         from selenium.webdriver.common.keys import Keys
         names = {"tab": Keys.TAB, "return": Keys.RETURN, "escape": Keys.ESCAPE,
                  "space": Keys.SPACE, "down": Keys.DOWN, "up": Keys.UP, "ctrl": Keys.CONTROL,
-                 "shift": Keys.SHIFT}
+                 "shift": Keys.SHIFT, "backspace": Keys.BACKSPACE}
         for key in keys:
             *modifiers, last = key.split("+")
             chain = self.actions()
@@ -374,6 +444,15 @@ class Page(ReadsTexts):
 
     def checked(self, control):
         return self.element(control).get_property("checked")
+
+    def change_language(self, separator):
+        """The browser's first language becomes one that writes `separator`, as the page learns
+        it: its languages, and the event that they changed (WebDriver cannot change the
+        languages of a browser that runs)."""
+        self.script("for (const key of ['languages', 'language'])"
+                    "  Object.defineProperty(navigator, key, {configurable: true,"
+                    "    value: key === 'languages' ? [arguments[0]] : arguments[0]});"
+                    "window.dispatchEvent(new Event('languagechange'));", LANGUAGES[separator])
 
     def focused(self):
         """The id of the control with the keyboard focus."""
