@@ -360,7 +360,7 @@ def manual_offline(launcher):
     the window at desktop width, at the end of the column on a phone (a target a finger can
     tap), beside the version. With the network gone, the manual opens from the service worker's
     cache with all its pictures, and so does the licence."""
-    with launcher.desktop(*PHONE) as desktop:
+    with launcher.desktop(*PORTRAITS[1]) as desktop:
         page = launcher.start(desktop, separator=",", mobile=True).main_window()
         place = page.script(
             "const l = document.getElementById('ManualLink');"
