@@ -12,7 +12,7 @@
 // (blend/errors.h); no divisor is checked beforehand.
 #include <array>
 
-#include "blend/checked.h"
+#include "arithmetic/checked.h"
 
 namespace blend {
 

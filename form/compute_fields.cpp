@@ -1,6 +1,6 @@
 #include "form/compute_fields.h"
 
-#include "blend/checked.h"
+#include "arithmetic/checked.h"
 #include "numbers/number_text.h"
 
 namespace form::compute {

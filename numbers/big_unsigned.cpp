@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstddef>
 
-#include "blend/integer_power.h"
-#include "blend/wide_integer.h"
+#include "arithmetic/integer_power.h"
+#include "arithmetic/wide_integer.h"
 
 namespace numbers {
 namespace {

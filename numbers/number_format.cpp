@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "blend/integer_power.h"
-#include "blend/wide_integer.h"
+#include "arithmetic/integer_power.h"
+#include "arithmetic/wide_integer.h"
 #include "numbers/big_unsigned.h"
 #include "numbers/number_text.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "blend/wide_integer.h"
+#include "arithmetic/wide_integer.h"
 #include "numbers/number_text.h"
 #include "numbers/power_of_ten.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "blend/wide_integer.h"
+#include "arithmetic/wide_integer.h"
 #include "numbers/big_unsigned.h"
 
 namespace numbers {

@@ -38,8 +38,8 @@
 #include <optional>
 #include <utility>
 
-#include "blend/integer_power.h"
-#include "blend/wide_integer.h"
+#include "arithmetic/integer_power.h"
+#include "arithmetic/wide_integer.h"
 
 namespace blend {
 
