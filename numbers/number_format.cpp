@@ -119,8 +119,11 @@ LeadingDigits leadingDigits18(Extended magnitude) {
       --exponent;
       continue;
     }
+    // The same rule as every binary rounding, on the last decimal digit: its parity is the
+    // whole number's. The carry is decimal: 99…9 rounded up is 10^17 one place higher.
     const bool half = (doubled->value & 1) != 0;
-    if (half && (doubled->inexact || (digits & 1) != 0) && ++digits == beyond) {
+    if (blend::roundsUp(digits, blend::droppedFraction(half, doubled->inexact)) &&
+        ++digits == beyond) {
       digits = lowest;
       ++exponent;
     }

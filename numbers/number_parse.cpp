@@ -201,16 +201,12 @@ class WholeNumber {
 
   // exact × 2^exponent, of 64 + excess bits, rounded to its leading 64.
   void dropBits(blend::wide::U128 exact, int exponent, int excess) {
-    std::uint64_t kept = (exact.lo >> excess) | (exact.hi << (64 - excess));
-    const std::uint64_t lost = exact.lo & ((std::uint64_t{1} << excess) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (excess - 1);
-    int shift = excess;
-    if ((lost > half || (lost == half && (kept & 1) != 0)) && ++kept == 0) {
-      kept = Extended::integerBit;
-      ++shift;
-    }
-    significand_ = kept;
-    exponent_ = exponent + shift;
+    const std::uint64_t kept = (exact.lo >> excess) | (exact.hi << (64 - excess));
+    // The dropped bits as a fraction of the last kept one.
+    const std::uint64_t rest = exact.lo << (64 - excess);
+    const blend::RoundedSignificand rounded = blend::roundSignificand(kept, rest);
+    significand_ = rounded.significand;
+    exponent_ = exponent + excess + (rounded.carried ? 1 : 0);
   }
 
   std::uint64_t significand_ = 0;

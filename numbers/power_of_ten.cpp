@@ -28,11 +28,10 @@ blend::Extended roundedPowerOfTen(int power) {
     const bool belowHalf = five.shiftRight(length - significandBits - 1);
     const bool half = (five.low64() & 1) != 0;
     five.shiftRight(1);
-    significand = five.low64();
-    if (half && (belowHalf || (significand & 1) != 0) && ++significand == 0) {
-      significand = blend::Extended::integerBit;
-      ++length;
-    }
+    const blend::RoundedSignificand rounded =
+        blend::roundSignificand(five.low64(), blend::droppedFraction(half, belowHalf));
+    significand = rounded.significand;
+    if (rounded.carried) ++length;
   }
   return blend::Extended::fromBits(static_cast<std::uint16_t>(exponentBias + length - 1 + power),
                                    significand);
@@ -110,17 +109,14 @@ LeadingBits truncatedPowerOfFive(int power) {
 // a chance of about 2^-58 per power, and none of the powers up to 10^4932 comes that close.
 std::optional<blend::Extended> roundedFromLeadingBits(int power) {
   const LeadingBits five = truncatedPowerOfFive(power);
-  constexpr std::uint64_t half = std::uint64_t{1} << 63;
-  std::uint64_t significand = five.significand.hi;
   const std::uint64_t rest = five.significand.lo;
-  if (rest <= half && half - rest <= cutErrorBound) return std::nullopt;
-  int exponent = five.exponent + 127;
-  if (rest > half && ++significand == 0) {
-    significand = blend::Extended::integerBit;
-    ++exponent;
-  }
+  // The cut is below the exact value by less than the bound: a rest up to halfway, and so a
+  // tie, may stand for an exact value above it.
+  if (rest <= blend::halfUnit && blend::halfUnit - rest <= cutErrorBound) return std::nullopt;
+  const blend::RoundedSignificand rounded = blend::roundSignificand(five.significand.hi, rest);
+  const int exponent = five.exponent + 127 + (rounded.carried ? 1 : 0);
   return blend::Extended::fromBits(static_cast<std::uint16_t>(exponentBias + exponent + power),
-                                   significand);
+                                   rounded.significand);
 }
 
 // The powers every ordinary text needs, worked out once.
