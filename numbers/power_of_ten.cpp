@@ -1,9 +1,11 @@
 #include "numbers/power_of_ten.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <optional>
 
+#include "arithmetic/integer_power.h"
 #include "arithmetic/wide_integer.h"
 #include "numbers/big_unsigned.h"
 
@@ -75,11 +77,11 @@ LeadingBits truncatedProduct(const LeadingBits& a, const LeadingBits& b) {
 }
 
 // 5^(2^k) for 2^k up to 4096, each cut once from the exact power.
-constexpr int squaredPowers = 13;
-const std::array<LeadingBits, squaredPowers>& squaredPowersOfFive() {
-  static const std::array<LeadingBits, squaredPowers> powers = [] {
-    std::array<LeadingBits, squaredPowers> table;
-    for (int k = 0; k < squaredPowers; ++k) {
+constexpr int cutSquaredPowers = 13;
+const std::array<LeadingBits, cutSquaredPowers>& cutSquaredPowersOfFive() {
+  static const std::array<LeadingBits, cutSquaredPowers> powers = [] {
+    std::array<LeadingBits, cutSquaredPowers> table;
+    for (int k = 0; k < cutSquaredPowers; ++k) {
       BigUnsigned five{1};
       five.multiplyByPowerOfFive(1 << k);
       table[static_cast<std::size_t>(k)] = leadingBitsOf(five);
@@ -94,7 +96,7 @@ const std::array<LeadingBits, squaredPowers>& squaredPowersOfFive() {
 // 25 of them together less than 52 units of the last of the 128 bits.
 constexpr std::uint64_t cutErrorBound = 64;
 LeadingBits truncatedPowerOfFive(int power) {
-  const std::array<LeadingBits, squaredPowers>& squared = squaredPowersOfFive();
+  const std::array<LeadingBits, cutSquaredPowers>& squared = cutSquaredPowersOfFive();
   std::optional<LeadingBits> product;
   for (int k = 0; power != 0; power >>= 1, ++k) {
     if ((power & 1) == 0) continue;
@@ -119,14 +121,25 @@ std::optional<blend::Extended> roundedFromLeadingBits(int power) {
                                    rounded.significand);
 }
 
-// The powers every ordinary text needs, worked out once.
+// 10^power = 5^power * 2^power exactly, for 5^power in one word (power <= 27): no rounding.
+constexpr blend::Extended exactPowerOfTen(int power) {
+  const std::uint64_t five = blend::wordPower(5, power);
+  const int length = significandBits - std::countl_zero(five);
+  return blend::Extended::fromBits(static_cast<std::uint16_t>(exponentBias + length - 1 + power),
+                                   five << (significandBits - length));
+}
+
+// The powers every ordinary text needs, worked out by the compiler.
 constexpr int tabledPowers = 28;
-const std::array<blend::Extended, tabledPowers> smallPowers = [] {
+constexpr std::array<blend::Extended, tabledPowers> smallPowers = [] {
   std::array<blend::Extended, tabledPowers> powers;
   for (int power = 0; power < tabledPowers; ++power)
-    powers[static_cast<std::size_t>(power)] = roundedPowerOfTen(power);
+    powers[static_cast<std::size_t>(power)] = exactPowerOfTen(power);
   return powers;
 }();
+static_assert(smallPowers[0].sameBits(blend::Extended::fromInt64(1)));
+static_assert(smallPowers[18].sameBits(blend::Extended::fromInt64(1'000'000'000'000'000'000)));
+static_assert(tabledPowers - 1 == 27, "the table ends with the last power of five in one word");
 
 }  // namespace
 
