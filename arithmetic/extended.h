@@ -33,6 +33,7 @@
 // - Everything is constexpr, so that the program's constants are worked out by the compiler,
 //   with the same arithmetic as every figure.
 #include <bit>
+#include <cassert>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -266,6 +267,7 @@ constexpr std::optional<Extended> settledByOperands(const Operand& a, const Oper
 // 64 bits in the normal range, to fewer below it, where the value is shifted down to the
 // denormals' fixed exponent first so that it is rounded once, at the precision it keeps.
 constexpr Extended roundToFormat(bool negative, int exponent, U128 significand, FloatFlags& flags) {
+  assert((significand.hi & Extended::integerBit) != 0);
   int field = exponent + bias;
   // Underflow is judged as the x87 unit judges it: after rounding to 64 bits as if the
   // exponent had no lower bound, so a value that rounds up to the smallest normal is not tiny.
@@ -420,6 +422,7 @@ constexpr std::partial_ordering Extended::compare(Extended a, Extended b) {
 }
 
 constexpr Extended decimal(std::int64_t digits, int places) {
+  assert(places >= 0 && places <= 18);
   const auto divisor = static_cast<std::int64_t>(wordPower(10, places));
   return Extended::fromInt64(digits) / Extended::fromInt64(divisor);
 }

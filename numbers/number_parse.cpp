@@ -3,6 +3,7 @@
 // builds the value from the parts in the software extended type, so no floating-point unit's
 // settings or flags take part.
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -174,6 +175,7 @@ class WholeNumber {
 
   // At least one digit has been appended, the first of them not zero.
   Extended value() const {
+    assert(significand_ != 0);
     const int length = 64 - std::countl_zero(significand_);
     return Extended::fromBits(
         static_cast<std::uint16_t>(Extended::exponentBias + length - 1 + exponent_),
@@ -201,6 +203,7 @@ class WholeNumber {
 
   // exact × 2^exponent, of 64 + excess bits, rounded to its leading 64.
   void dropBits(blend::wide::U128 exact, int exponent, int excess) {
+    assert(excess > 0 && excess < 64);
     const std::uint64_t kept = (exact.lo >> excess) | (exact.hi << (64 - excess));
     // The dropped bits as a fraction of the last kept one.
     const std::uint64_t rest = exact.lo << (64 - excess);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 
@@ -146,6 +147,7 @@ static_assert(tabledPowers - 1 == 27, "the table ends with the last power of fiv
 // Exact from a table up to 10^27; beyond, the leading 128 bits of 5^power settle the rounding
 // unless they lie too close to halfway, and then 5^power in full does.
 blend::Extended nearestPowerOfTen(int power) {
+  assert(power >= 0 && power <= largestFinitePowerOfTen);
   if (power < tabledPowers) return smallPowers[static_cast<std::size_t>(power)];
   if (const std::optional<blend::Extended> rounded = roundedFromLeadingBits(power)) return *rounded;
   return roundedPowerOfTen(power);
