@@ -124,8 +124,7 @@ constexpr bool everyControlOnce() {
   std::array<int, controlCount> seen{};
   for (const ControlLayout& layout : controls) {
     ++seen[static_cast<std::size_t>(layout.control)];
-    const bool windowed = layout.kind != ControlKind::Label && layout.kind != ControlKind::Bevel;
-    if (layout.tab.has_value() != windowed) return false;
+    if (layout.tab.has_value() != isWindowed(layout.kind)) return false;
   }
   return std::all_of(seen.begin(), seen.end(), [](int times) { return times == 1; });
 }
@@ -162,10 +161,6 @@ const FontStyle& fontStyle(FontId id) {
   const auto index = static_cast<std::size_t>(id);
   if (index >= fonts.size()) throw std::logic_error("unknown font id " + std::to_string(index));
   return fonts[index];
-}
-
-bool isWindowed(ControlKind kind) {
-  return kind != ControlKind::Label && kind != ControlKind::Bevel;
 }
 
 }  // namespace form

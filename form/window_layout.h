@@ -67,9 +67,6 @@ const ControlLayout& windowControl(Control control);
 std::span<const FontStyle> windowFonts();
 const FontStyle& fontStyle(FontId id);
 
-// Whether a control of this kind lies above labels and bevels and can take the focus.
-bool isWindowed(ControlKind kind);
-
 struct WindowProperties {
   // Restored bounds, screen coordinates, frame included.
   int restoredLeft;

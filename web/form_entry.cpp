@@ -97,10 +97,8 @@ class Form {
     // The model holds the texts of fields, lists and message lines; every other text is the
     // caption the window's activation gives the control.
     const Control control = controlNamed(name);
-    const ControlKind kind = form::kindOf(control);
-    const bool modelText = kind == ControlKind::EditField || kind == ControlKind::DropDownList ||
-                           kind == ControlKind::Label;
-    if (form::holdsData(control) && modelText) return model_.text(control);
+    if (form::holdsData(control) && form::holdsText(form::kindOf(control)))
+      return model_.text(control);
     return std::string(form::activationCaption(control).value_or(""));
   }
   bool checked(const std::string& name) const { return model_.checked(dataControlNamed(name)); }

@@ -94,8 +94,7 @@ void requireKind(Control control, bool fits, std::string_view expected, const st
 Step setStep(const json& step, const std::string& where) {
   requireOnlyKeys(step, {"set", "text"}, where);
   const Control control = controlOf(step, "set", where);
-  const ControlKind kind = form::kindOf(control);
-  requireKind(control, kind == ControlKind::EditField || kind == ControlKind::DropDownList,
+  requireKind(control, form::takesTyping(form::kindOf(control)),
               "an edit field or a drop-down list (only those take typing)", where);
   return SetText{control, stringMember(step, "text", where)};
 }
@@ -188,21 +187,9 @@ nlohmann::ordered_json windowContents(const form::FormModel& model,
   for (std::size_t i = 0; i < form::dataControlCount; ++i) {
     const auto control = static_cast<Control>(i);
     const std::string name(form::controlName(control));
-    switch (form::kindOf(control)) {
-      case ControlKind::EditField:
-      case ControlKind::DropDownList:
-      case ControlKind::Label:
-        texts[name] = model.text(control);
-        break;
-      case ControlKind::RadioButton:
-      case ControlKind::CheckBox:
-        checked[name] = model.checked(control);
-        break;
-      case ControlKind::PushButton:
-      case ControlKind::GroupFrame:
-      case ControlKind::Bevel:
-        break;  // no model control is of these kinds
-    }
+    const ControlKind kind = form::kindOf(control);
+    if (form::holdsText(kind)) texts[name] = model.text(control);
+    if (form::holdsCheckedState(kind)) checked[name] = model.checked(control);
   }
   nlohmann::ordered_json contents;
   contents["texts"] = std::move(texts);
