@@ -130,6 +130,27 @@ constexpr bool everyControlOnce() {
 }
 static_assert(everyControlOnce());
 
+// A control with a tab position is a stop of Tab, but for the group frame: it hands the focus on
+// to its selected radio button, which has a stop of its own.
+constexpr bool isTabStop(const ControlLayout& layout) {
+  return layout.tab.has_value() && layout.kind != ControlKind::GroupFrame;
+}
+
+constexpr std::size_t tabStopCount =
+    static_cast<std::size_t>(std::count_if(controls.begin(), controls.end(), isTabStop));
+
+constexpr std::array<Control, tabStopCount> tabStopsInOrder = [] {
+  std::array<const ControlLayout*, tabStopCount> stops{};
+  std::size_t next = 0;
+  for (const ControlLayout& layout : controls)
+    if (isTabStop(layout)) stops[next++] = &layout;
+  std::sort(stops.begin(), stops.end(),
+            [](const ControlLayout* a, const ControlLayout* b) { return *a->tab < *b->tab; });
+  std::array<Control, tabStopCount> order{};
+  for (std::size_t i = 0; i < tabStopCount; ++i) order[i] = stops[i]->control;
+  return order;
+}();
+
 constexpr bool fontsInIdOrder() {
   for (std::size_t i = 0; i < fonts.size(); ++i)
     if (static_cast<std::size_t>(fonts[i].id) != i) return false;
@@ -151,6 +172,10 @@ const ControlLayout& windowControl(Control control) {
   if (found == controls.end())
     throw std::logic_error("no layout for " + std::string(controlName(control)));
   return *found;
+}
+
+std::span<const Control> tabStops() {
+  return tabStopsInOrder;
 }
 
 std::span<const FontStyle> windowFonts() {

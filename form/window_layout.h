@@ -64,6 +64,10 @@ struct ControlLayout {
 std::span<const ControlLayout> windowControls();
 const ControlLayout& windowControl(Control control);
 
+// The controls Tab visits, in its order: every control with a tab position but the group
+// frame, which hands the focus on to its selected radio button. Shift+Tab goes back.
+std::span<const Control> tabStops();
+
 std::span<const FontStyle> windowFonts();
 const FontStyle& fontStyle(FontId id);
 

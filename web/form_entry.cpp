@@ -217,6 +217,14 @@ val layout() {
   return window;
 }
 
+// The controls Tab visits, by name, in the window's order (form::tabStops).
+val tabStops() {
+  val stops = val::array();
+  for (const Control control : form::tabStops())
+    stops.call<void>("push", text(form::controlName(control)));
+  return stops;
+}
+
 // The error box: its button, and what Ctrl+C copies from it.
 std::string stopBoxButton() {
   return std::string(form::stopBoxButton);
@@ -257,6 +265,7 @@ EMSCRIPTEN_BINDINGS(quozmar) {
       .function("decimalSeparator", &Form::decimalSeparator)
       .function("setObserver", &Form::setObserver);
   emscripten::function("layout", &layout);
+  emscripten::function("tabStops", &tabStops);
   emscripten::function("stopBoxButton", &stopBoxButton);
   emscripten::function("copyText", &copyText);
   emscripten::function("separatorFromSetting", &separatorFromSetting);
