@@ -13,12 +13,13 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 
-#include "form/accessible_names.h"
 #include "form/command_runner.h"
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
 #include "form/form_model.h"
+#include "form/layout_fields.h"
 #include "form/mode_handlers.h"
 #include "form/stop_box_text.h"
 #include "form/window_layout.h"
@@ -29,7 +30,6 @@ namespace {
 
 using emscripten::val;
 using form::Control;
-using form::ControlKind;
 
 // The program file whose application title the page takes: the Windows program's, the name
 // under which the program is known on the desktops most people have.
@@ -47,34 +47,15 @@ Control dataControlNamed(const std::string& name) {
   return control;
 }
 
-std::string_view kindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::EditField:
-      return "edit";
-    case ControlKind::DropDownList:
-      return "list";
-    case ControlKind::Label:
-      return "label";
-    case ControlKind::RadioButton:
-      return "radio";
-    case ControlKind::CheckBox:
-      return "check";
-    case ControlKind::PushButton:
-      return "button";
-    case ControlKind::GroupFrame:
-      return "frame";
-    case ControlKind::Bevel:
-      return "bevel";
-  }
-  return "";
-}
-
-val orNull(std::optional<int> value) {
-  return value ? val(*value) : val::null();
-}
-
 val text(std::string_view text) {
   return val(std::string(text));
+}
+
+// A field of the layout as JavaScript holds it.
+val valueOf(const form::LayoutValue& value) {
+  if (const int* number = std::get_if<int>(&value)) return val(*number);
+  if (const std::string* string = std::get_if<std::string>(&value)) return val(*string);
+  return val::null();
 }
 
 // The page's application and the model behind it. A failing command leaves the model as the
@@ -168,43 +149,17 @@ val fontOf(const form::FontStyle& font) {
   return style;
 }
 
-// The labels that name a data field (those its accessible name is made of) and its unit, by
-// name; null for a control that has none.
-void setCaptions(val& entry, Control control) {
-  const form::FieldLabels* labels = form::fieldLabelsOf(control);
-  const auto nameOf = [](std::optional<Control> label) {
-    return label ? text(form::controlName(*label)) : val::null();
-  };
-  entry.set("caption", nameOf(labels ? std::optional(labels->caption) : std::nullopt));
-  entry.set("secondCaption", nameOf(labels ? labels->secondCaption : std::nullopt));
-  entry.set("unit", nameOf(labels ? labels->unit : std::nullopt));
-}
-
-// The window as the page builds it: {title, contentHeight, errorLine, listVisibleItems, fonts: {...},
-// controls: [{name, kind, x, y, width, height, font, tab, listRowHeight, accessibleName,
-// accessibleDescription, caption, secondCaption, unit}, ...]} in creation order, content
-// coordinates in pixels at 96 dpi; null where a control is sized to its text or has no tab
-// position; the accessible texts empty and the captions null for a control read by its own
-// text.
+// The window as the page builds it: {title, contentHeight, errorLine, listVisibleItems, fonts:
+// {...}, controls: [...]}, each control with the page's fields of form::layoutFieldsOf in creation
+// order, content coordinates in pixels at 96 dpi.
 val layout() {
   val fonts = val::object();
   for (const form::FontStyle& font : form::windowFonts()) fonts.set(text(font.name), fontOf(font));
   val controls = val::array();
   for (const form::ControlLayout& control : form::windowControls()) {
     val entry = val::object();
-    entry.set("name", text(control.name));
-    entry.set("kind", text(kindName(control.kind)));
-    entry.set("x", control.x);
-    entry.set("y", control.y);
-    entry.set("width", orNull(control.width));
-    entry.set("height", orNull(control.height));
-    entry.set("font", text(form::fontStyle(control.font).name));
-    entry.set("tab", orNull(control.tab));
-    entry.set("listRowHeight", control.listRowHeight);
-    const form::AccessibleText accessible = form::accessibleTextOf(control.control);
-    entry.set("accessibleName", accessible.name);
-    entry.set("accessibleDescription", accessible.description);
-    setCaptions(entry, control.control);
+    for (const form::LayoutField& field : form::layoutFieldsOf(control, form::LayoutDetail::Page))
+      entry.set(text(field.key), valueOf(field.value));
     controls.call<void>("push", entry);
   }
   val window = val::object();

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "blend/errors.h"
-#include "form/accessible_names.h"
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
+#include "form/layout_fields.h"
 #include "form/mode_handlers.h"
 #include "form/window_layout.h"
 
@@ -218,28 +218,13 @@ nlohmann::ordered_json runLine(std::string_view line) {
 }
 
 nlohmann::ordered_json windowLayout() {
-  const auto orNull = [](std::optional<int> value) {
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-  };
-  const auto nameOrNull = [](std::optional<form::Control> label) {
-    return label ? nlohmann::ordered_json(form::controlName(*label))
-                 : nlohmann::ordered_json(nullptr);
-  };
   nlohmann::ordered_json controls = nlohmann::ordered_json::array();
   for (const form::ControlLayout& control : form::windowControls()) {
-    const form::FieldLabels* labels = form::fieldLabelsOf(control.control);
-    controls.push_back({{"name", control.name},
-                        {"x", control.x},
-                        {"y", control.y},
-                        {"width", orNull(control.width)},
-                        {"height", orNull(control.height)},
-                        {"tab", orNull(control.tab)},
-                        // The labels that name a data field, and its unit.
-                        {"caption", nameOrNull(labels ? std::optional(labels->caption)
-                                                      : std::nullopt)},
-                        {"secondCaption", nameOrNull(labels ? labels->secondCaption
-                                                            : std::nullopt)},
-                        {"unit", nameOrNull(labels ? labels->unit : std::nullopt)}});
+    nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+    for (const form::LayoutField& field :
+         form::layoutFieldsOf(control, form::LayoutDetail::Placement))
+      std::visit([&](const auto& value) { entry[std::string(field.key)] = value; }, field.value);
+    controls.push_back(std::move(entry));
   }
   return {{"contentHeight", form::windowProperties.contentHeight}, {"controls", controls}};
 }
