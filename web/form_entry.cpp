@@ -7,7 +7,6 @@
 #include <emscripten/val.h>
 
 #include <array>
-#include <cctype>
 #include <exception>
 #include <functional>
 #include <stdexcept>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <variant>
 
+#include "form/application_title.h"
 #include "form/command_runner.h"
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
@@ -194,14 +194,10 @@ std::string separatorFromSetting(const std::string& setting) {
   return numbers::decimalSeparatorFromSetting(setting);
 }
 
-// The application title, the caption of every error box, by the desktop's rule: the file name
-// cut at its first full stop, its first character as it is and the others in lower case. The
-// page has no program file of its own; the name is plain ASCII.
+// The application title, the caption of every error box, by the desktop's rule. The page has no
+// program file of its own, nor folders; the name is plain ASCII.
 std::string applicationTitle() {
-  std::string title(programFile.substr(0, programFile.find('.')));
-  for (std::size_t i = 1; i < title.size(); ++i)
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  return title;
+  return form::applicationTitle(programFile, "", form::asciiLowerCase);
 }
 
 }  // namespace
