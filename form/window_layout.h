@@ -83,7 +83,10 @@ struct WindowProperties {
   // The lower edge of the lowest control: the vertical scroll range.
   int contentHeight;
   FontId font;
-  // Height of the text "0" in the window font at 96 pixels per inch.
+  // Height of the text "0" in the window font at 96 pixels per inch: the design's measure of a
+  // screen's density, by which everything scales. The window leaves the scaling to Qt, which
+  // scales every length and font by the density itself; that is the design's rule as long as
+  // the window font stands this high at 96 pixels per inch, which the density tests hold it to.
   int designTextHeight;
   // Drop-down lists show at most this many items at once.
   int listVisibleItems;
