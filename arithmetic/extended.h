@@ -140,11 +140,12 @@ constexpr Extended decimal(std::int64_t digits, int places);
 
 // ---- Rounding to nearest, ties to even ---------------------------------------------------------
 //
-// The one rule every rounding of the program follows, the arithmetic's and the number texts'
-// alike: the kept digits go up by one when what is dropped is more than half a unit of the last
-// kept one, or exactly half and that unit is odd. The dropped part is given as a fraction of
-// 2^64 of that unit (`rest`); a rounding that knows only the half bit and whether anything lies
-// below it gives them as `droppedFraction(half, sticky)`.
+// The one rule of every rounding to nearest in the program, the arithmetic's and the number
+// texts' alike (only the formats' cut to the places they show rounds a half away from zero, by
+// the formats' own rule): the kept digits go up by one when what is dropped is more than half a
+// unit of the last kept one, or exactly half and that unit is odd. The dropped part is given as
+// a fraction of 2^64 of that unit (`rest`); a rounding that knows only the half bit and whether
+// anything lies below it gives them as `droppedFraction(half, sticky)`.
 
 inline constexpr std::uint64_t halfUnit = 0x8000'0000'0000'0000U;
 
