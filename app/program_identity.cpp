@@ -3,8 +3,7 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include <algorithm>
-
+#include "form/application_title.h"
 #include "platform/system.h"
 
 namespace app {
@@ -20,15 +19,14 @@ std::string programFileName(std::string_view path) {
 }
 
 QString applicationTitle(const QString& programFile) {
-  qsizetype lastSeparator = -1;
-  for (const char separator : platform::folderSeparators)
-    lastSeparator = std::max(lastSeparator, programFile.lastIndexOf(QLatin1Char(separator)));
-  const QString fileName = programFile.mid(lastSeparator + 1);
-  const QString name = fileName.left(fileName.indexOf(u'.'));
-  if (name.isEmpty()) return name;
-  // A first character outside the basic plane is two UTF-16 units; it stays whole.
-  const qsizetype first = name.front().isHighSurrogate() && name.size() > 1 ? 2 : 1;
-  return name.left(first) + name.mid(first).toLower();
+  // Lower case as Qt has it, for every letter of the desktop's.
+  const auto lowerCase = [](std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
+        .toLower()
+        .toStdString();
+  };
+  return QString::fromStdString(
+      form::applicationTitle(programFile.toStdString(), platform::folderSeparators, lowerCase));
 }
 
 namespace {

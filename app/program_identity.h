@@ -17,13 +17,9 @@ std::string programFilePath(std::string_view fallback);
 // The file name without its folder: what the start-up report names as the module.
 std::string programFileName(std::string_view path);
 
-// The application title: the name under which the desktop lists the program and the caption of
-// every error box. The main window keeps its own title.
-//
-// Derived from the path of the program file: the file name after the last folder separator of
-// the system ("/" on Linux, "\\" or "/" on Windows), cut at its first ".", its first character
-// unchanged and every following character in lower case.
-// "FILLPLAN.EXE" gives "Fillplan", "fill.old.exe" gives "fill".
+// The application title from the path of the program file, by the rule of
+// form/application_title.h with the system's folder separators ("/" on Linux, "\\" or "/" on
+// Windows) and Qt's lower case.
 QString applicationTitle(const QString& programFile);
 
 // The program icon MAINICON: a diving cylinder with its pressure gauge. Its resource folder

@@ -1,7 +1,6 @@
-// The arithmetic of one Compute click, and the same formulas without fault detection.
+// The arithmetic of one Compute click.
 #include <benchmark/benchmark.h>
 
-#include "bench/unchecked_fill_plan.h"
 #include "blend/blend.h"
 
 namespace {
@@ -38,11 +37,6 @@ blend::FillPlanRequest topUpRequest() {
   return request;
 }
 
-bool samePlan(const blend::FillPlan& a, const blend::FillPlan& b) {
-  return a.o2Add.sameBits(b.o2Add) && a.heAdd.sameBits(b.heAdd) &&
-         a.nitroxAdd.sameBits(b.nitroxAdd);
-}
-
 void computeFillPlan(benchmark::State& state) {
   blend::FillPlanRequest request = trimixRequest(state.range(0) != 0);
   for (auto _ : state) {
@@ -51,20 +45,6 @@ void computeFillPlan(benchmark::State& state) {
   }
 }
 BENCHMARK(computeFillPlan)->ArgName("correction")->Arg(0)->Arg(1);
-
-// The baseline for the ratio checked/unchecked; it must compute the very same plan.
-void uncheckedFillPlan(benchmark::State& state) {
-  blend::FillPlanRequest request = trimixRequest(state.range(0) != 0);
-  if (!samePlan(bench::uncheckedFillPlan(request), blend::computeFillPlan(request))) {
-    state.SkipWithError("the unchecked formulas give another plan than computeFillPlan");
-    return;
-  }
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(request);
-    benchmark::DoNotOptimize(bench::uncheckedFillPlan(request));
-  }
-}
-BENCHMARK(uncheckedFillPlan)->ArgName("correction")->Arg(0)->Arg(1);
 
 void computeTopUp(benchmark::State& state) {
   blend::FillPlanRequest request = topUpRequest();

@@ -9,7 +9,7 @@
 #include <random>
 #include <type_traits>
 
-#include "blend/extended.h"
+#include "arithmetic/extended.h"
 
 namespace {
 

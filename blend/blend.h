@@ -12,9 +12,14 @@
 // (blend/errors.h); no divisor is checked beforehand.
 #include <array>
 
-#include "blend/checked.h"
+#include "arithmetic/checked.h"
 
 namespace blend {
+
+// The whole of a mixture, as the calculation counts it (a fraction: 1) and as the form and the
+// Heliair completion count it (a percentage: 100).
+inline constexpr Extended kWholeFraction = Extended::fromInt64(1);
+inline constexpr Extended kWholePercent = Extended::fromInt64(100);
 
 // A gas composition as fractions; it need not sum to one (see mixSumValid).
 struct GasMix {

@@ -14,29 +14,4 @@
 //
 // Underflow, denormal operands and inexact results are not errors. The messages carry no full
 // stop; the error report of the shell adds it (form::errorBoxText).
-#include <stdexcept>
-#include <string>
-
-namespace blend {
-
-// Base of all errors that end a command. what() is the German message, UTF-8.
-class Error : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-enum class FloatingPointFault { InvalidOperation, DivisionByZero, Overflow };
-
-const char* floatingPointFaultMessage(FloatingPointFault fault);
-
-class FloatingPointError : public Error {
- public:
-  explicit FloatingPointError(FloatingPointFault fault)
-      : Error(floatingPointFaultMessage(fault)), fault_(fault) {}
-  FloatingPointFault fault() const noexcept { return fault_; }
-
- private:
-  FloatingPointFault fault_;
-};
-
-}  // namespace blend
+#include "arithmetic/faults.h"

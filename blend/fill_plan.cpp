@@ -7,8 +7,6 @@ namespace blend {
 namespace {
 
 constexpr Extended kAtmosphere = Extended::fromInt64(1);  // bar added to a gauge reading: absolute
-constexpr Extended kWhole = Extended::fromInt64(1);       // the nitrox component's fractions
-constexpr Extended kPercent = Extended::fromInt64(100);
 constexpr Extended kSumLowerBound = decimal(9999, 2);
 constexpr Extended kSumUpperBound = decimal(10001, 2);
 
@@ -25,7 +23,7 @@ FillPlan computeFillPlan(const FillPlanRequest& request) {
   const Checked heRise = heTarget - heResidual;
   // All the nitrogen comes with the nitrox component; a pure-oxygen component has none to give,
   // and the division by zero that follows is the fault the caller reports.
-  const Checked nitroxN2 = Checked(kWhole) - request.nitroxO2;
+  const Checked nitroxN2 = Checked(kWholeFraction) - request.nitroxO2;
   const Checked nitroxAdd = n2Rise / nitroxN2;
   // Oxygen is whatever the total rise leaves once helium and nitrox have been taken off, so the
   // oxygen fractions of target and residual never enter; it uses the ideal helium rise.
@@ -47,7 +45,7 @@ FillPlan computeFillLitres(FillPlan plan, Extended cylinderVolume) {
 }
 
 bool mixSumValid(const GasMix& mix) {
-  const Checked sum = ((Checked(mix.o2) + mix.n2) + mix.he) * kPercent;
+  const Checked sum = ((Checked(mix.o2) + mix.n2) + mix.he) * kWholePercent;
   return kSumLowerBound <= sum && sum <= kSumUpperBound;
 }
 

@@ -10,22 +10,21 @@ constexpr Extended kAirO2Percent = decimal(208, 1);
 constexpr Extended kAirN2Percent = decimal(792, 1);
 constexpr Extended kAirO2Fraction = decimal(208, 3);
 constexpr Extended kAirN2Fraction = decimal(792, 3);
-constexpr Extended kWhole = Extended::fromInt64(100);
 
 HeliairCompletion ledByOxygen(const Checked o2) {
   const Checked n2 = (o2 / kAirO2Percent) * kAirN2Percent;
-  const Checked he = (Checked(kWhole) - o2) - n2;
+  const Checked he = (Checked(kWholePercent) - o2) - n2;
   return {o2.value(), n2.value(), he.value(), true, {Gas::N2, Gas::He}};
 }
 
 HeliairCompletion ledByNitrogen(const Checked n2) {
   const Checked o2 = (n2 / kAirN2Percent) * kAirO2Percent;
-  const Checked he = (Checked(kWhole) - o2) - n2;
+  const Checked he = (Checked(kWholePercent) - o2) - n2;
   return {o2.value(), n2.value(), he.value(), true, {Gas::O2, Gas::He}};
 }
 
 HeliairCompletion ledByHelium(const Checked he) {
-  const Checked air = Checked(kWhole) - he;
+  const Checked air = Checked(kWholePercent) - he;
   const Checked n2 = air * kAirN2Fraction;
   const Checked o2 = air * kAirO2Fraction;
   return {o2.value(), n2.value(), he.value(), true, {Gas::N2, Gas::O2}};

@@ -18,7 +18,7 @@ GasMix mixByGaugePressure(const FillPlanRequest& request) {
 
   const Checked residualN2 = residual * request.residual.n2;
   const Checked topUpPressure = fill - residual;
-  const Checked topUpN2Fraction = Checked(Extended::fromInt64(1)) - x;
+  const Checked topUpN2Fraction = Checked(kWholeFraction) - x;
   const Checked topUpN2 = topUpPressure * topUpN2Fraction;
   const Checked n2 = (residualN2 + topUpN2) / fill;
 

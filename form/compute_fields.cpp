@@ -1,13 +1,12 @@
 #include "form/compute_fields.h"
 
-#include "blend/checked.h"
+#include "arithmetic/checked.h"
 #include "numbers/number_text.h"
 
 namespace form::compute {
 
 namespace {
 
-constexpr blend::Extended percent = blend::Extended::fromInt64(100);
 // The fractions that name the nitrox component air.
 constexpr blend::Extended airO2Lowest = blend::decimal(208, 3);
 constexpr blend::Extended airO2Highest = blend::decimal(21, 2);
@@ -68,11 +67,11 @@ ListReadings readDropDownLists(FormModel& model) {
 }
 
 blend::Extended fractionOf(blend::Extended percentage) {
-  return (blend::Checked(percentage) / percent).value();
+  return (blend::Checked(percentage) / blend::kWholePercent).value();
 }
 
 blend::Extended percentOf(blend::Extended fraction) {
-  return (blend::Checked(fraction) * percent).value();
+  return (blend::Checked(fraction) * blend::kWholePercent).value();
 }
 
 blend::GasMix fractionsOf(const Percentages& percentages) {

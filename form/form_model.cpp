@@ -11,15 +11,6 @@ const std::array<std::string, 5> fillPressureItems{"150", "200", "230", "250", "
 const std::array<std::string, 9> volumeItems{"4", "6", "7", "8", "10", "12", "15", "20", "30"};
 const std::array<std::string, 7> residualPressureItems{"1", "10", "20", "40", "60", "80", "100"};
 
-bool holdsText(ControlKind kind) {
-  return kind == ControlKind::EditField || kind == ControlKind::DropDownList ||
-         kind == ControlKind::Label;
-}
-
-bool holdsCheckedState(ControlKind kind) {
-  return kind == ControlKind::RadioButton || kind == ControlKind::CheckBox;
-}
-
 [[noreturn]] void wrongKind(Control control, std::string_view operation) {
   throw std::logic_error("form: " + std::string(operation) + " is not defined for " +
                          std::string(controlName(control)));

@@ -124,12 +124,32 @@ constexpr bool everyControlOnce() {
   std::array<int, controlCount> seen{};
   for (const ControlLayout& layout : controls) {
     ++seen[static_cast<std::size_t>(layout.control)];
-    const bool windowed = layout.kind != ControlKind::Label && layout.kind != ControlKind::Bevel;
-    if (layout.tab.has_value() != windowed) return false;
+    if (layout.tab.has_value() != isWindowed(layout.kind)) return false;
   }
   return std::all_of(seen.begin(), seen.end(), [](int times) { return times == 1; });
 }
 static_assert(everyControlOnce());
+
+// A control with a tab position is a stop of Tab, but for the group frame: it hands the focus on
+// to its selected radio button, which has a stop of its own.
+constexpr bool isTabStop(const ControlLayout& layout) {
+  return layout.tab.has_value() && layout.kind != ControlKind::GroupFrame;
+}
+
+constexpr std::size_t tabStopCount =
+    static_cast<std::size_t>(std::count_if(controls.begin(), controls.end(), isTabStop));
+
+constexpr std::array<Control, tabStopCount> tabStopsInOrder = [] {
+  std::array<const ControlLayout*, tabStopCount> stops{};
+  std::size_t next = 0;
+  for (const ControlLayout& layout : controls)
+    if (isTabStop(layout)) stops[next++] = &layout;
+  std::sort(stops.begin(), stops.end(),
+            [](const ControlLayout* a, const ControlLayout* b) { return *a->tab < *b->tab; });
+  std::array<Control, tabStopCount> order{};
+  for (std::size_t i = 0; i < tabStopCount; ++i) order[i] = stops[i]->control;
+  return order;
+}();
 
 constexpr bool fontsInIdOrder() {
   for (std::size_t i = 0; i < fonts.size(); ++i)
@@ -154,6 +174,10 @@ const ControlLayout& windowControl(Control control) {
   return *found;
 }
 
+std::span<const Control> tabStops() {
+  return tabStopsInOrder;
+}
+
 std::span<const FontStyle> windowFonts() {
   return fonts;
 }
@@ -162,10 +186,6 @@ const FontStyle& fontStyle(FontId id) {
   const auto index = static_cast<std::size_t>(id);
   if (index >= fonts.size()) throw std::logic_error("unknown font id " + std::to_string(index));
   return fonts[index];
-}
-
-bool isWindowed(ControlKind kind) {
-  return kind != ControlKind::Label && kind != ControlKind::Bevel;
 }
 
 }  // namespace form

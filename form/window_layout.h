@@ -64,11 +64,12 @@ struct ControlLayout {
 std::span<const ControlLayout> windowControls();
 const ControlLayout& windowControl(Control control);
 
+// The controls Tab visits, in its order: every control with a tab position but the group
+// frame, which hands the focus on to its selected radio button. Shift+Tab goes back.
+std::span<const Control> tabStops();
+
 std::span<const FontStyle> windowFonts();
 const FontStyle& fontStyle(FontId id);
-
-// Whether a control of this kind lies above labels and bevels and can take the focus.
-bool isWindowed(ControlKind kind);
 
 struct WindowProperties {
   // Restored bounds, screen coordinates, frame included.
@@ -82,7 +83,10 @@ struct WindowProperties {
   // The lower edge of the lowest control: the vertical scroll range.
   int contentHeight;
   FontId font;
-  // Height of the text "0" in the window font at 96 pixels per inch.
+  // Height of the text "0" in the window font at 96 pixels per inch: the design's measure of a
+  // screen's density, by which everything scales. The window leaves the scaling to Qt, which
+  // scales every length and font by the density itself; that is the design's rule as long as
+  // the window font stands this high at 96 pixels per inch, which the density tests hold it to.
   int designTextHeight;
   // Drop-down lists show at most this many items at once.
   int listVisibleItems;

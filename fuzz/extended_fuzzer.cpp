@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "blend/extended.h"
+#include "arithmetic/extended.h"
 #include "fuzz/fuzz_check.h"
 #include "tests/blend/extended_operands.h"
 #include "tests/support/x87_unit.h"

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstddef>
 
-#include "blend/integer_power.h"
-#include "blend/wide_integer.h"
+#include "arithmetic/integer_power.h"
+#include "arithmetic/wide_integer.h"
 
 namespace numbers {
 namespace {
@@ -18,7 +18,7 @@ constexpr int fiveStep = 27;
 // Powers of five from 5^64 on are multiplied in as whole numbers, 5^(2^k) from a table: 5^4914
 // (the largest power the texts need) is then five products instead of 182 passes of 5^27.
 constexpr int firstSquaredPower = 6;  // 5^(2^6)
-constexpr std::size_t squaredPowers = 7;  // up to 5^(2^12) = 5^4096
+constexpr std::size_t exactSquaredPowers = 7;  // up to 5^(2^12) = 5^4096
 
 // sum + a × b + carry in two limbs: never overflows, (2^64 - 1)^2 + 2 (2^64 - 1) < 2^128.
 wide::U128 multiplyAdd(std::uint64_t a, std::uint64_t b, std::uint64_t sum, std::uint64_t carry) {
@@ -70,14 +70,14 @@ void BigUnsigned::multiply(const BigUnsigned& factor) {
   trim();
 }
 
-const std::vector<BigUnsigned>& BigUnsigned::squaredPowersOfFive() {
+const std::vector<BigUnsigned>& BigUnsigned::exactSquaredPowersOfFive() {
   static const std::vector<BigUnsigned> powers = [] {
     std::vector<BigUnsigned> table;
     BigUnsigned power{blend::wordPower(5, fiveStep)};
     power.multiply(power);
     power.multiply(blend::wordPower(5, (1 << firstSquaredPower) - 2 * fiveStep));
     table.push_back(power);
-    while (table.size() < squaredPowers) {
+    while (table.size() < exactSquaredPowers) {
       power.multiply(table.back());
       table.push_back(power);
     }
@@ -92,7 +92,7 @@ void BigUnsigned::multiplyByPowerOfFive(int exponent) {
   for (; inWords >= fiveStep; inWords -= fiveStep) multiply(blend::wordPower(5, fiveStep));
   if (inWords > 0) multiply(blend::wordPower(5, inWords));
   // The smaller factors first: each product is then as short as it can be.
-  const std::vector<BigUnsigned>& squared = squaredPowersOfFive();
+  const std::vector<BigUnsigned>& squared = exactSquaredPowersOfFive();
   int k = firstSquaredPower;
   for (exponent >>= firstSquaredPower; exponent != 0; exponent >>= 1, ++k)
     if ((exponent & 1) != 0) multiply(squared.at(static_cast<std::size_t>(k - firstSquaredPower)));

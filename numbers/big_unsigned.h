@@ -38,7 +38,8 @@ class BigUnsigned {
   bool lessThan(const BigUnsigned& other) const;
   void subtract(const BigUnsigned& smaller);
   void subtractMultiple(const BigUnsigned& divisor, std::uint64_t factor);
-  static const std::vector<BigUnsigned>& squaredPowersOfFive();
+  // 5^(2^k) in full, from 5^64 to 5^4096.
+  static const std::vector<BigUnsigned>& exactSquaredPowersOfFive();
 
   std::vector<std::uint64_t> limbs_;  // least significant first, no leading zero limb
 };

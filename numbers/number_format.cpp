@@ -3,12 +3,13 @@
 // or scientific form. Rounding on the 18-digit string, not on the binary value, is what makes
 // 0.25 read "0,3" and 2.5 read "3".
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "blend/integer_power.h"
-#include "blend/wide_integer.h"
+#include "arithmetic/integer_power.h"
+#include "arithmetic/wide_integer.h"
 #include "numbers/big_unsigned.h"
 #include "numbers/number_text.h"
 
@@ -91,6 +92,7 @@ std::optional<BigUnsigned::SmallQuotient> doubledQuotient(std::uint64_t signific
 // 10^17 with the exponent one higher. `magnitude` is positive, at least the smallest normal and
 // finite.
 LeadingDigits leadingDigits18(Extended magnitude) {
+  assert(magnitude >= Extended::smallestNormal() && magnitude <= Extended::largestFinite());
   // A pseudo-denormal (exponent field 0) has the value of exponent field 1.
   const int exponentField = std::max(magnitude.signExponent() & Extended::exponentMask, 1);
   const int binaryExponent = exponentField - Extended::exponentBias - 63;
@@ -103,7 +105,9 @@ LeadingDigits leadingDigits18(Extended magnitude) {
   const std::int64_t log2Value = (std::int64_t{binaryExponent + 63} << 16) +
                                  static_cast<std::int64_t>((magnitude.significand() << 1) >> 48);
   int exponent = static_cast<int>((log2Value * 78913) >> 34) + 1;
-  for (;;) {
+  // The guess is off by one at most, so the second pass has the exponent.
+  for (int pass = 0;; ++pass) {
+    assert(pass < 2);
     const std::optional<BigUnsigned::SmallQuotient> doubled =
         doubledQuotient(magnitude.significand(), binaryExponent, exponent - leadingDigitCount);
     if (!doubled) {
@@ -119,8 +123,11 @@ LeadingDigits leadingDigits18(Extended magnitude) {
       --exponent;
       continue;
     }
+    // The same rule as every binary rounding, on the last decimal digit: its parity is the
+    // whole number's. The carry is decimal: 99…9 rounded up is 10^17 one place higher.
     const bool half = (doubled->value & 1) != 0;
-    if (half && (doubled->inexact || (digits & 1) != 0) && ++digits == beyond) {
+    if (blend::roundsUp(digits, blend::droppedFraction(half, doubled->inexact)) &&
+        ++digits == beyond) {
       digits = lowest;
       ++exponent;
     }

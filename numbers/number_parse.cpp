@@ -3,11 +3,12 @@
 // builds the value from the parts in the software extended type, so no floating-point unit's
 // settings or flags take part.
 #include <bit>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 #include <string>
 
-#include "blend/wide_integer.h"
+#include "arithmetic/wide_integer.h"
 #include "numbers/number_text.h"
 #include "numbers/power_of_ten.h"
 
@@ -174,6 +175,7 @@ class WholeNumber {
 
   // At least one digit has been appended, the first of them not zero.
   Extended value() const {
+    assert(significand_ != 0);
     const int length = 64 - std::countl_zero(significand_);
     return Extended::fromBits(
         static_cast<std::uint16_t>(Extended::exponentBias + length - 1 + exponent_),
@@ -201,16 +203,13 @@ class WholeNumber {
 
   // exact × 2^exponent, of 64 + excess bits, rounded to its leading 64.
   void dropBits(blend::wide::U128 exact, int exponent, int excess) {
-    std::uint64_t kept = (exact.lo >> excess) | (exact.hi << (64 - excess));
-    const std::uint64_t lost = exact.lo & ((std::uint64_t{1} << excess) - 1);
-    const std::uint64_t half = std::uint64_t{1} << (excess - 1);
-    int shift = excess;
-    if ((lost > half || (lost == half && (kept & 1) != 0)) && ++kept == 0) {
-      kept = Extended::integerBit;
-      ++shift;
-    }
-    significand_ = kept;
-    exponent_ = exponent + shift;
+    assert(excess > 0 && excess < 64);
+    const std::uint64_t kept = (exact.lo >> excess) | (exact.hi << (64 - excess));
+    // The dropped bits as a fraction of the last kept one.
+    const std::uint64_t rest = exact.lo << (64 - excess);
+    const blend::RoundedSignificand rounded = blend::roundSignificand(kept, rest);
+    significand_ = rounded.significand;
+    exponent_ = exponent + excess + (rounded.carried ? 1 : 0);
   }
 
   std::uint64_t significand_ = 0;

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "blend/errors.h"
-#include "blend/extended.h"
+#include "arithmetic/faults.h"
+#include "arithmetic/extended.h"
 
 namespace numbers {
 

@@ -1,10 +1,13 @@
 #include "numbers/power_of_ten.h"
 
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cstdint>
 #include <optional>
 
-#include "blend/wide_integer.h"
+#include "arithmetic/integer_power.h"
+#include "arithmetic/wide_integer.h"
 #include "numbers/big_unsigned.h"
 
 namespace numbers {
@@ -28,11 +31,10 @@ blend::Extended roundedPowerOfTen(int power) {
     const bool belowHalf = five.shiftRight(length - significandBits - 1);
     const bool half = (five.low64() & 1) != 0;
     five.shiftRight(1);
-    significand = five.low64();
-    if (half && (belowHalf || (significand & 1) != 0) && ++significand == 0) {
-      significand = blend::Extended::integerBit;
-      ++length;
-    }
+    const blend::RoundedSignificand rounded =
+        blend::roundSignificand(five.low64(), blend::droppedFraction(half, belowHalf));
+    significand = rounded.significand;
+    if (rounded.carried) ++length;
   }
   return blend::Extended::fromBits(static_cast<std::uint16_t>(exponentBias + length - 1 + power),
                                    significand);
@@ -76,11 +78,11 @@ LeadingBits truncatedProduct(const LeadingBits& a, const LeadingBits& b) {
 }
 
 // 5^(2^k) for 2^k up to 4096, each cut once from the exact power.
-constexpr int squaredPowers = 13;
-const std::array<LeadingBits, squaredPowers>& squaredPowersOfFive() {
-  static const std::array<LeadingBits, squaredPowers> powers = [] {
-    std::array<LeadingBits, squaredPowers> table;
-    for (int k = 0; k < squaredPowers; ++k) {
+constexpr int cutSquaredPowers = 13;
+const std::array<LeadingBits, cutSquaredPowers>& cutSquaredPowersOfFive() {
+  static const std::array<LeadingBits, cutSquaredPowers> powers = [] {
+    std::array<LeadingBits, cutSquaredPowers> table;
+    for (int k = 0; k < cutSquaredPowers; ++k) {
       BigUnsigned five{1};
       five.multiplyByPowerOfFive(1 << k);
       table[static_cast<std::size_t>(k)] = leadingBitsOf(five);
@@ -95,7 +97,7 @@ const std::array<LeadingBits, squaredPowers>& squaredPowersOfFive() {
 // 25 of them together less than 52 units of the last of the 128 bits.
 constexpr std::uint64_t cutErrorBound = 64;
 LeadingBits truncatedPowerOfFive(int power) {
-  const std::array<LeadingBits, squaredPowers>& squared = squaredPowersOfFive();
+  const std::array<LeadingBits, cutSquaredPowers>& squared = cutSquaredPowersOfFive();
   std::optional<LeadingBits> product;
   for (int k = 0; power != 0; power >>= 1, ++k) {
     if ((power & 1) == 0) continue;
@@ -110,33 +112,42 @@ LeadingBits truncatedPowerOfFive(int power) {
 // a chance of about 2^-58 per power, and none of the powers up to 10^4932 comes that close.
 std::optional<blend::Extended> roundedFromLeadingBits(int power) {
   const LeadingBits five = truncatedPowerOfFive(power);
-  constexpr std::uint64_t half = std::uint64_t{1} << 63;
-  std::uint64_t significand = five.significand.hi;
   const std::uint64_t rest = five.significand.lo;
-  if (rest <= half && half - rest <= cutErrorBound) return std::nullopt;
-  int exponent = five.exponent + 127;
-  if (rest > half && ++significand == 0) {
-    significand = blend::Extended::integerBit;
-    ++exponent;
-  }
+  // The cut is below the exact value by less than the bound: a rest up to halfway, and so a
+  // tie, may stand for an exact value above it.
+  if (rest <= blend::halfUnit && blend::halfUnit - rest <= cutErrorBound) return std::nullopt;
+  const blend::RoundedSignificand rounded = blend::roundSignificand(five.significand.hi, rest);
+  const int exponent = five.exponent + 127 + (rounded.carried ? 1 : 0);
   return blend::Extended::fromBits(static_cast<std::uint16_t>(exponentBias + exponent + power),
-                                   significand);
+                                   rounded.significand);
 }
 
-// The powers every ordinary text needs, worked out once.
+// 10^power = 5^power * 2^power exactly, for 5^power in one word (power <= 27): no rounding.
+constexpr blend::Extended exactPowerOfTen(int power) {
+  const std::uint64_t five = blend::wordPower(5, power);
+  const int length = significandBits - std::countl_zero(five);
+  return blend::Extended::fromBits(static_cast<std::uint16_t>(exponentBias + length - 1 + power),
+                                   five << (significandBits - length));
+}
+
+// The powers every ordinary text needs, worked out by the compiler.
 constexpr int tabledPowers = 28;
-const std::array<blend::Extended, tabledPowers> smallPowers = [] {
+constexpr std::array<blend::Extended, tabledPowers> smallPowers = [] {
   std::array<blend::Extended, tabledPowers> powers;
   for (int power = 0; power < tabledPowers; ++power)
-    powers[static_cast<std::size_t>(power)] = roundedPowerOfTen(power);
+    powers[static_cast<std::size_t>(power)] = exactPowerOfTen(power);
   return powers;
 }();
+static_assert(smallPowers[0].sameBits(blend::Extended::fromInt64(1)));
+static_assert(smallPowers[18].sameBits(blend::Extended::fromInt64(1'000'000'000'000'000'000)));
+static_assert(tabledPowers - 1 == 27, "the table ends with the last power of five in one word");
 
 }  // namespace
 
 // Exact from a table up to 10^27; beyond, the leading 128 bits of 5^power settle the rounding
 // unless they lie too close to halfway, and then 5^power in full does.
 blend::Extended nearestPowerOfTen(int power) {
+  assert(power >= 0 && power <= largestFinitePowerOfTen);
   if (power < tabledPowers) return smallPowers[static_cast<std::size_t>(power)];
   if (const std::optional<blend::Extended> rounded = roundedFromLeadingBits(power)) return *rounded;
   return roundedPowerOfTen(power);

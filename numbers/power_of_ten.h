@@ -1,7 +1,7 @@
 #pragma once
 // The powers of ten of the number texts, each the 80-bit value nearest to it (exact up to
 // 10^27, since 5^27 < 2^64).
-#include "blend/extended.h"
+#include "arithmetic/extended.h"
 
 namespace numbers {
 

@@ -7,19 +7,20 @@
 #include <emscripten/val.h>
 
 #include <array>
-#include <cctype>
 #include <exception>
 #include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
 
-#include "form/accessible_names.h"
+#include "form/application_title.h"
 #include "form/command_runner.h"
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
 #include "form/form_model.h"
+#include "form/layout_fields.h"
 #include "form/mode_handlers.h"
 #include "form/phone_layout.h"
 #include "form/stop_box_text.h"
@@ -31,7 +32,6 @@ namespace {
 
 using emscripten::val;
 using form::Control;
-using form::ControlKind;
 
 // The program file whose application title the page takes: the Windows program's, the name
 // under which the program is known on the desktops most people have.
@@ -49,34 +49,15 @@ Control dataControlNamed(const std::string& name) {
   return control;
 }
 
-std::string_view kindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::EditField:
-      return "edit";
-    case ControlKind::DropDownList:
-      return "list";
-    case ControlKind::Label:
-      return "label";
-    case ControlKind::RadioButton:
-      return "radio";
-    case ControlKind::CheckBox:
-      return "check";
-    case ControlKind::PushButton:
-      return "button";
-    case ControlKind::GroupFrame:
-      return "frame";
-    case ControlKind::Bevel:
-      return "bevel";
-  }
-  return "";
-}
-
-val orNull(std::optional<int> value) {
-  return value ? val(*value) : val::null();
-}
-
 val text(std::string_view text) {
   return val(std::string(text));
+}
+
+// A field of the layout as JavaScript holds it.
+val valueOf(const form::LayoutValue& value) {
+  if (const int* number = std::get_if<int>(&value)) return val(*number);
+  if (const std::string* string = std::get_if<std::string>(&value)) return val(*string);
+  return val::null();
 }
 
 // The page's application and the model behind it. A failing command leaves the model as the
@@ -99,10 +80,8 @@ class Form {
     // The model holds the texts of fields, lists and message lines; every other text is the
     // caption the window's activation gives the control.
     const Control control = controlNamed(name);
-    const ControlKind kind = form::kindOf(control);
-    const bool modelText = kind == ControlKind::EditField || kind == ControlKind::DropDownList ||
-                           kind == ControlKind::Label;
-    if (form::holdsData(control) && modelText) return model_.text(control);
+    if (form::holdsData(control) && form::holdsText(form::kindOf(control)))
+      return model_.text(control);
     return std::string(form::activationCaption(control).value_or(""));
   }
   bool checked(const std::string& name) const { return model_.checked(dataControlNamed(name)); }
@@ -172,18 +151,6 @@ val fontOf(const form::FontStyle& font) {
   return style;
 }
 
-// The labels that name a data field (those its accessible name is made of) and its unit, by
-// name; null for a control that has none.
-void setCaptions(val& entry, Control control) {
-  const form::FieldLabels* labels = form::fieldLabelsOf(control);
-  const auto nameOf = [](std::optional<Control> label) {
-    return label ? text(form::controlName(*label)) : val::null();
-  };
-  entry.set("caption", nameOf(labels ? std::optional(labels->caption) : std::nullopt));
-  entry.set("secondCaption", nameOf(labels ? labels->secondCaption : std::nullopt));
-  entry.set("unit", nameOf(labels ? labels->unit : std::nullopt));
-}
-
 std::string_view lineKindName(form::PhoneLineKind kind) {
   switch (kind) {
     case form::PhoneLineKind::Text:
@@ -245,30 +212,16 @@ val phoneLayouts() {
 }
 
 // The window as the page builds it: {title, contentHeight, errorLine, listVisibleItems, fonts:
-// {...}, phone: {...} (phoneLayouts), controls: [{name, kind, x, y, width, height, font, tab,
-// listRowHeight, accessibleName, accessibleDescription, caption, secondCaption, unit}, ...]} in
-// creation order, content coordinates in pixels at 96 dpi; null where a control is sized to its
-// text or has no tab position; the accessible texts empty and the captions null for a control read
-// by its own text.
+// {...}, phone: {...} (phoneLayouts), controls: [...]}, each control with the page's fields of
+// form::layoutFieldsOf in creation order, content coordinates in pixels at 96 dpi.
 val layout() {
   val fonts = val::object();
   for (const form::FontStyle& font : form::windowFonts()) fonts.set(text(font.name), fontOf(font));
   val controls = val::array();
   for (const form::ControlLayout& control : form::windowControls()) {
     val entry = val::object();
-    entry.set("name", text(control.name));
-    entry.set("kind", text(kindName(control.kind)));
-    entry.set("x", control.x);
-    entry.set("y", control.y);
-    entry.set("width", orNull(control.width));
-    entry.set("height", orNull(control.height));
-    entry.set("font", text(form::fontStyle(control.font).name));
-    entry.set("tab", orNull(control.tab));
-    entry.set("listRowHeight", control.listRowHeight);
-    const form::AccessibleText accessible = form::accessibleTextOf(control.control);
-    entry.set("accessibleName", accessible.name);
-    entry.set("accessibleDescription", accessible.description);
-    setCaptions(entry, control.control);
+    for (const form::LayoutField& field : form::layoutFieldsOf(control, form::LayoutDetail::Page))
+      entry.set(text(field.key), valueOf(field.value));
     controls.call<void>("push", entry);
   }
   val window = val::object();
@@ -280,6 +233,14 @@ val layout() {
   window.set("controls", controls);
   window.set("phone", phoneLayouts());
   return window;
+}
+
+// The controls Tab visits, by name, in the window's order (form::tabStops).
+val tabStops() {
+  val stops = val::array();
+  for (const Control control : form::tabStops())
+    stops.call<void>("push", text(form::controlName(control)));
+  return stops;
 }
 
 // The error box: its button, and what Ctrl+C copies from it.
@@ -296,14 +257,10 @@ std::string separatorFromSetting(const std::string& setting) {
   return numbers::decimalSeparatorFromSetting(setting);
 }
 
-// The application title, the caption of every error box, by the desktop's rule: the file name
-// cut at its first full stop, its first character as it is and the others in lower case. The
-// page has no program file of its own; the name is plain ASCII.
+// The application title, the caption of every error box, by the desktop's rule. The page has no
+// program file of its own, nor folders; the name is plain ASCII.
 std::string applicationTitle() {
-  std::string title(programFile.substr(0, programFile.find('.')));
-  for (std::size_t i = 1; i < title.size(); ++i)
-    title[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[i])));
-  return title;
+  return form::applicationTitle(programFile, "", form::asciiLowerCase);
 }
 
 }  // namespace
@@ -322,6 +279,7 @@ EMSCRIPTEN_BINDINGS(quozmar) {
       .function("decimalSeparator", &Form::decimalSeparator)
       .function("setObserver", &Form::setObserver);
   emscripten::function("layout", &layout);
+  emscripten::function("tabStops", &tabStops);
   emscripten::function("stopBoxButton", &stopBoxButton);
   emscripten::function("copyText", &copyText);
   emscripten::function("separatorFromSetting", &separatorFromSetting);

@@ -46,10 +46,7 @@ ModelBinding::ModelBinding(form::FormModel& model, const WidgetLookup& widgetOf,
   }
   for (std::size_t index = 0; index < form::dataControlCount; ++index) {
     const auto control = static_cast<Control>(index);
-    const ControlKind kind = form::kindOf(control);
-    show(control, kind == ControlKind::RadioButton || kind == ControlKind::CheckBox
-                      ? Change::Checked
-                      : Change::Text);
+    show(control, form::holdsCheckedState(form::kindOf(control)) ? Change::Checked : Change::Text);
   }
   model_.setObserver([this](Control control, Change change) { show(control, change); });
 }

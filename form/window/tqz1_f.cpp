@@ -7,8 +7,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <vector>
+#include <span>
 
 #include "form/compute_command.h"
 #include "form/window/accessible_names.h"
@@ -96,13 +95,10 @@ void Tqz1_f::createControls() {
 }
 
 void Tqz1_f::chainTabStops() {
-  std::vector<const form::ControlLayout*> stops;
-  for (const form::ControlLayout& layout : form::windowControls())
-    if (layout.tab && layout.kind != form::ControlKind::GroupFrame) stops.push_back(&layout);
-  std::ranges::sort(stops, {}, [](const form::ControlLayout* layout) { return *layout->tab; });
+  const std::span<const form::Control> stops = form::tabStops();
   for (std::size_t index = 1; index < stops.size(); ++index)
-    setTabOrder(control(stops[index - 1]->control), control(stops[index]->control));
-  if (!stops.empty()) firstStop_ = control(stops.front()->control);
+    setTabOrder(control(stops[index - 1]), control(stops[index]));
+  if (!stops.empty()) firstStop_ = control(stops.front());
 }
 
 QWidget* Tqz1_f::control(form::Control control) const {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "blend/extended.h"
+#include "arithmetic/extended.h"
 #include "tests/support/c_notation.h"
 #include "tests/support/long_double_bridge.h"
 #include "tests/support/x87_unit.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "blend/extended.h"
+#include "arithmetic/extended.h"
 #include "tests/support/x87_format.h"
 
 namespace blend::test {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "blend/wide_integer.h"
+#include "arithmetic/wide_integer.h"
 
 namespace blend::wide {
 namespace {

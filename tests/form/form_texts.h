@@ -11,9 +11,7 @@ namespace form::testing {
 using Texts = std::map<std::string, std::string>;
 
 inline bool holdsText(Control control) {
-  const ControlKind kind = kindOf(control);
-  return kind == ControlKind::EditField || kind == ControlKind::DropDownList ||
-         kind == ControlKind::Label;
+  return form::holdsText(kindOf(control));
 }
 
 inline Texts textsOf(const FormModel& model) {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <limits>
 
-#include "blend/extended.h"
+#include "arithmetic/extended.h"
 
 static_assert(std::numeric_limits<long double>::digits == 64,
               "the tests compare with the x87 unit's 80-bit long double");

@@ -6,9 +6,9 @@
 #include <variant>
 
 #include "blend/errors.h"
-#include "form/accessible_names.h"
 #include "form/compute_command.h"
 #include "form/error_box_text.h"
+#include "form/layout_fields.h"
 #include "form/mode_handlers.h"
 #include "form/window_layout.h"
 
@@ -94,8 +94,7 @@ void requireKind(Control control, bool fits, std::string_view expected, const st
 Step setStep(const json& step, const std::string& where) {
   requireOnlyKeys(step, {"set", "text"}, where);
   const Control control = controlOf(step, "set", where);
-  const ControlKind kind = form::kindOf(control);
-  requireKind(control, kind == ControlKind::EditField || kind == ControlKind::DropDownList,
+  requireKind(control, form::takesTyping(form::kindOf(control)),
               "an edit field or a drop-down list (only those take typing)", where);
   return SetText{control, stringMember(step, "text", where)};
 }
@@ -188,21 +187,9 @@ nlohmann::ordered_json windowContents(const form::FormModel& model,
   for (std::size_t i = 0; i < form::dataControlCount; ++i) {
     const auto control = static_cast<Control>(i);
     const std::string name(form::controlName(control));
-    switch (form::kindOf(control)) {
-      case ControlKind::EditField:
-      case ControlKind::DropDownList:
-      case ControlKind::Label:
-        texts[name] = model.text(control);
-        break;
-      case ControlKind::RadioButton:
-      case ControlKind::CheckBox:
-        checked[name] = model.checked(control);
-        break;
-      case ControlKind::PushButton:
-      case ControlKind::GroupFrame:
-      case ControlKind::Bevel:
-        break;  // no model control is of these kinds
-    }
+    const ControlKind kind = form::kindOf(control);
+    if (form::holdsText(kind)) texts[name] = model.text(control);
+    if (form::holdsCheckedState(kind)) checked[name] = model.checked(control);
   }
   nlohmann::ordered_json contents;
   contents["texts"] = std::move(texts);
@@ -231,28 +218,13 @@ nlohmann::ordered_json runLine(std::string_view line) {
 }
 
 nlohmann::ordered_json windowLayout() {
-  const auto orNull = [](std::optional<int> value) {
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-  };
-  const auto nameOrNull = [](std::optional<form::Control> label) {
-    return label ? nlohmann::ordered_json(form::controlName(*label))
-                 : nlohmann::ordered_json(nullptr);
-  };
   nlohmann::ordered_json controls = nlohmann::ordered_json::array();
   for (const form::ControlLayout& control : form::windowControls()) {
-    const form::FieldLabels* labels = form::fieldLabelsOf(control.control);
-    controls.push_back({{"name", control.name},
-                        {"x", control.x},
-                        {"y", control.y},
-                        {"width", orNull(control.width)},
-                        {"height", orNull(control.height)},
-                        {"tab", orNull(control.tab)},
-                        // The labels that name a data field, and its unit.
-                        {"caption", nameOrNull(labels ? std::optional(labels->caption)
-                                                      : std::nullopt)},
-                        {"secondCaption", nameOrNull(labels ? labels->secondCaption
-                                                            : std::nullopt)},
-                        {"unit", nameOrNull(labels ? labels->unit : std::nullopt)}});
+    nlohmann::ordered_json entry = nlohmann::ordered_json::object();
+    for (const form::LayoutField& field :
+         form::layoutFieldsOf(control, form::LayoutDetail::Placement))
+      std::visit([&](const auto& value) { entry[std::string(field.key)] = value; }, field.value);
+    controls.push_back(std::move(entry));
   }
   return {{"contentHeight", form::windowProperties.contentHeight}, {"controls", controls}};
 }

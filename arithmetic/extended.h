@@ -33,13 +33,14 @@
 // - Everything is constexpr, so that the program's constants are worked out by the compiler,
 //   with the same arithmetic as every figure.
 #include <bit>
+#include <cassert>
 #include <compare>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "blend/integer_power.h"
-#include "blend/wide_integer.h"
+#include "arithmetic/integer_power.h"
+#include "arithmetic/wide_integer.h"
 
 namespace blend {
 
@@ -137,6 +138,39 @@ class Extended {
 // the one division are exact, so its single rounding is the only one.
 constexpr Extended decimal(std::int64_t digits, int places);
 
+// ---- Rounding to nearest, ties to even ---------------------------------------------------------
+//
+// The one rule of every rounding to nearest in the program, the arithmetic's and the number
+// texts' alike (only the formats' cut to the places they show rounds a half away from zero, by
+// the formats' own rule): the kept digits go up by one when what is dropped is more than half a
+// unit of the last kept one, or exactly half and that unit is odd. The dropped part is given as
+// a fraction of 2^64 of that unit (`rest`); a rounding that knows only the half bit and whether
+// anything lies below it gives them as `droppedFraction(half, sticky)`.
+
+inline constexpr std::uint64_t halfUnit = 0x8000'0000'0000'0000U;
+
+constexpr bool roundsUp(std::uint64_t kept, std::uint64_t rest) {
+  return rest > halfUnit || (rest == halfUnit && (kept & 1U) != 0);
+}
+
+constexpr std::uint64_t droppedFraction(bool half, bool sticky) {
+  return (half ? halfUnit : 0) | (sticky ? 1U : 0U);
+}
+
+// A 64-bit significand rounded with its dropped fraction. One that carries out of its top bit
+// (1.11…1 rounded up to 10.0) comes back as the integer bit alone with `carried`: its exponent
+// is one higher.
+struct RoundedSignificand {
+  std::uint64_t significand;
+  bool carried;
+};
+
+constexpr RoundedSignificand roundSignificand(std::uint64_t kept, std::uint64_t rest) {
+  if (!roundsUp(kept, rest)) return {kept, false};
+  if (++kept == 0) return {Extended::integerBit, true};
+  return {kept, false};
+}
+
 // The arithmetic, in the header so that the compiler can work out constants with it.
 namespace extended_detail {
 
@@ -230,18 +264,11 @@ constexpr std::optional<Extended> settledByOperands(const Operand& a, const Oper
   return std::nullopt;
 }
 
-constexpr std::uint64_t half = 0x8000'0000'0000'0000U;
-
-// To nearest, ties to even: whether the kept bits go up by one, given the bits below them as
-// a fraction of 2^64 of the last kept bit.
-constexpr bool roundsUp(std::uint64_t kept, std::uint64_t rest) {
-  return rest > half || (rest == half && (kept & 1U) != 0);
-}
-
 // Rounds significand × 2^(exponent − 127), the significand's top bit set, to the format: to
 // 64 bits in the normal range, to fewer below it, where the value is shifted down to the
 // denormals' fixed exponent first so that it is rounded once, at the precision it keeps.
 constexpr Extended roundToFormat(bool negative, int exponent, U128 significand, FloatFlags& flags) {
+  assert((significand.hi & Extended::integerBit) != 0);
   int field = exponent + bias;
   // Underflow is judged as the x87 unit judges it: after rounding to 64 bits as if the
   // exponent had no lower bound, so a value that rounds up to the smallest normal is not tiny.
@@ -253,15 +280,10 @@ constexpr Extended roundToFormat(bool negative, int exponent, U128 significand, 
     significand = wide::shiftRightSticky(significand, 1 - field);
     field = 0;
   }
-  std::uint64_t kept = significand.hi;
   const std::uint64_t rest = significand.lo;
-  if (roundsUp(kept, rest)) {
-    ++kept;
-    if (kept == 0) {  // carried out of the top bit: 1.11…1 rounded up to 10.0
-      kept = Extended::integerBit;
-      ++field;
-    }
-  }
+  const RoundedSignificand rounded = roundSignificand(significand.hi, rest);
+  const std::uint64_t kept = rounded.significand;
+  if (rounded.carried) ++field;
   if (denormal && (kept & Extended::integerBit) != 0)
     field = 1;  // rounded up to the smallest normal
   if (rest != 0)
@@ -401,6 +423,7 @@ constexpr std::partial_ordering Extended::compare(Extended a, Extended b) {
 }
 
 constexpr Extended decimal(std::int64_t digits, int places) {
+  assert(places >= 0 && places <= 18);
   const auto divisor = static_cast<std::int64_t>(wordPower(10, places));
   return Extended::fromInt64(digits) / Extended::fromInt64(divisor);
 }

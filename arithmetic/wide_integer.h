@@ -5,6 +5,7 @@
 // has one as fast as the machine's own instructions; two 64-bit halves do them everywhere else
 // (and are tested against it).
 #include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace blend::wide {
@@ -46,8 +47,8 @@ constexpr int countLeadingZeros(U128 v) {
   return v.hi != 0 ? std::countl_zero(v.hi) : 64 + std::countl_zero(v.lo);
 }
 
-// n < 128.
 constexpr U128 shiftLeft(U128 v, int n) {
+  assert(n >= 0 && n < 128);
   if (n == 0) return v;
   if (n >= 64) return {v.lo << (n - 64), 0};
   return {(v.hi << n) | (v.lo >> (64 - n)), v.lo << n};
@@ -57,6 +58,7 @@ constexpr U128 shiftLeft(U128 v, int n) {
 // lowest bit of the result is set ("sticky"), so the result still tells a value just above a
 // rounding boundary from one exactly on it.
 constexpr U128 shiftRightSticky(U128 v, int n) {
+  assert(n >= 0);
   if (n == 0) return v;
   if (n >= 128) return {0, (v.hi | v.lo) != 0 ? 1U : 0U};
   U128 shifted;
@@ -104,6 +106,7 @@ struct Division {
 // divisor is shifted until its top bit is set; a digit estimated from the divisor's upper half
 // is then at most two too large, which a comparison with the next digits corrects.
 constexpr Division dividePortable(U128 n, std::uint64_t d) {
+  assert(n.hi < d);
   constexpr std::uint64_t base = std::uint64_t{1} << 32;
   const int shift = std::countl_zero(d);
   const std::uint64_t divisor = d << shift;
@@ -130,7 +133,9 @@ constexpr Division dividePortable(U128 n, std::uint64_t d) {
   return {high * base + low, remainder >> shift};
 }
 
+// n ÷ d for n.hi < d: a quotient in 64 bits.
 constexpr Division divide(U128 n, std::uint64_t d) {
+  assert(n.hi < d);
 #ifdef QUOZMAR_NATIVE_INT128
   const Native wide = toNative(n);
   return {static_cast<std::uint64_t>(wide / d), static_cast<std::uint64_t>(wide % d)};

@@ -1,6 +1,6 @@
-#include "blend/errors.h"
+#include "arithmetic/faults.h"
 
-#include "blend/checked.h"
+#include "arithmetic/checked.h"
 
 namespace blend {
 

@@ -3,7 +3,7 @@
 // that end a calculation (invalid operation, division by zero, overflow).
 //
 // Contract
-// - Each operation is one operation of the software extended type (blend/extended.h): one
+// - Each operation is one operation of the software extended type (arithmetic/extended.h): one
 //   rounding to the 64-bit significand, to nearest with ties to even, on every processor and
 //   whatever the floating-point unit's settings.
 // - The fault is judged from the flags that operation raised: invalid is an invalid operation
@@ -12,8 +12,8 @@
 //   are silent.
 // - C++ leaves the order of the two operands' evaluation unspecified: where both sides of an
 //   operator are themselves computed, name the left one first so that the first fault wins.
-#include "blend/errors.h"
-#include "blend/extended.h"
+#include "arithmetic/faults.h"
+#include "arithmetic/extended.h"
 
 namespace blend {
 
