@@ -20,12 +20,12 @@ void showWithoutCaption(std::uintptr_t window);
 
 // While it exists, sees the top-level window `window` (its native handle), which the caller has
 // just shown, onto the screen. A window manager that starts at the same moment as the program
-// can lose the request to show a window (openbox takes over the screen before it reads its
-// requests, and one that comes in between is dropped), and such a window would stay hidden for
-// the whole run with nothing to click. So the request is made again, twice a second, until the
-// window has been on the screen once; from then on the window is the user's, who may minimize
-// it. Linux (X11): the window's map request. Windows: nothing; the system shows what it is
-// asked to.
+// can lose the request to show a window (openbox never handles one that comes in the moment
+// between its taking over the screen and its first reading of requests), and such a window would
+// stay hidden for the whole run with nothing to click. So the request is made again, twice a
+// second, until the window has been on the screen once; from then on the window is the user's, who
+// may minimize it. Linux (X11): the window's map request. Windows: nothing; the system shows what
+// it is asked to.
 class ShowRequestRepeat {
  public:
   explicit ShowRequestRepeat(std::uintptr_t window);
