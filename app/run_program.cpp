@@ -91,6 +91,8 @@ int runProgram(std::string_view startName, const MainWindowFactory& factory) {
     // As stored, maximized, whether asked for that or for nothing.
     mainWindow->showMaximized();
   }
+  // A window manager started at the same moment may have lost the request to show it.
+  const platform::ShowRequestRepeat showRequest(mainWindow->winId());
   messageGuard.startupDone();
   const int exitCode = QApplication::exec();
   mainWindow.reset();

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,15 +64,52 @@ qsizetype longestRun(const QString& text) {
 
 constexpr qsizetype longestRunBrokenAtBlanks = 2'000;
 
+// The toolkit keeps the pixmaps of each icon it draws in its pixmap cache, under that icon's own
+// key, until the cache holds 10 MB: a box that made its stop icon and the icon of its "OK" afresh
+// left both behind, 2 kB a box, for thousands of boxes. Every box takes its icons from this
+// style, which makes each once and otherwise is the desktop's own.
+class BoxIconStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option,
+                     const QWidget* widget) const override {
+    if (option != nullptr) return QProxyStyle::standardIcon(icon, option, widget);
+    auto made = icons_.find(icon);
+    if (made == icons_.end())
+      made = icons_.emplace(icon, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+    return made->second;
+  }
+
+ private:
+  mutable std::map<StandardPixmap, QIcon> icons_;
+};
+
+// Goes with the application object, and the icons with it.
+QStyle& boxStyle() {
+  static QPointer<BoxIconStyle> style;
+  if (style.isNull()) {
+    style = new BoxIconStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return *style;
+}
+
 }  // namespace
 
 StopBox::StopBox(const QString& caption, const QString& text, QWidget* owner)
-    : QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::NoButton, owner) {
+    : QMessageBox(QMessageBox::NoIcon, caption, QString(), QMessageBox::NoButton, owner) {
+  // The box's own style gives its stop icon; its buttons draw in the application's.
+  setStyle(&boxStyle());
+  setIcon(QMessageBox::Critical);
   // Messages quote what the user typed; "<b>" in a field must not turn into bold text.
   setTextFormat(Qt::PlainText);
   setText(text);
   setWindowModality(Qt::ApplicationModal);
-  addButton(QMessageBox::Ok)->setText(buttonCaption());
+  QPushButton* ok = addButton(QMessageBox::Ok);
+  ok->setText(buttonCaption());
+  // Where the desktop puts an icon on "OK", it is the one every box shows, taken before the
+  // button is first drawn.
+  if (!ok->icon().isNull())
+    ok->setIcon(boxStyle().standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
 }
 
 void StopBox::showEvent(QShowEvent* event) {
@@ -96,8 +136,8 @@ ScrollingStopBox::ScrollingStopBox(const QString& caption, const QString& text,
 
   auto* icon = new QLabel(this);
   const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-  icon->setPixmap(style()
-                      ->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
+  icon->setPixmap(boxStyle()
+                      .standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                       .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
   icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
   icon_ = icon;
@@ -136,8 +176,8 @@ ScrollingStopBox::ScrollingStopBox(const QString& caption, const QString& text,
   // The width is fixed before the text goes in, so that the text is laid out once, at its
   // width; the text follows when the box is shown (showEvent).
   const QMargins margins = box->contentsMargins();
-  const int textWidth = fit.boxWidth - margins.left() - margins.right() -
-                        icon->sizeHint().width() - std::max(0, message->spacing());
+  const int textWidth = fit.boxWidth - margins.left() - margins.right() - icon->sizeHint().width() -
+                        std::max(0, message->spacing());
   textArea_->setFixedWidth(std::max(textWidth, 4 * textArea_->fontMetrics().averageCharWidth()));
   setFixedWidth(std::max(fit.boxWidth, box->minimumSize().width()));
   // "OK" keeps the focus: Return closes the box, Ctrl+C copies the whole message.
@@ -177,8 +217,7 @@ int ScrollingStopBox::heightOfMessage(int most) const {
   const QTextDocument& document = *textArea_->document();
   const QAbstractTextDocumentLayout& layout = *document.documentLayout();
   qreal height = 2 * document.documentMargin() + 2 * textArea_->frameWidth();
-  for (QTextBlock block = document.begin(); block.isValid() && height <= most;
-       block = block.next())
+  for (QTextBlock block = document.begin(); block.isValid() && height <= most; block = block.next())
     height += layout.blockBoundingRect(block).height();
   return static_cast<int>(std::ceil(height));
 }

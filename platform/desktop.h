@@ -18,6 +18,27 @@ std::optional<std::string> decimalSeparatorSetting();
 // program file's name in place of an empty title, which is not what the program asked for.
 void showWithoutCaption(std::uintptr_t window);
 
+// While it exists, sees the top-level window `window` (its native handle), which the caller has
+// just shown, onto the screen. A window manager that starts at the same moment as the program
+// can lose the request to show a window (openbox never handles one that comes in the moment
+// between its taking over the screen and its first reading of requests), and such a window would
+// stay hidden for the whole run with nothing to click. So the request is made again, twice a
+// second, until the window has been on the screen once; from then on the window is the user's, who
+// may minimize it. Linux (X11): the window's map request. Windows: nothing; the system shows what
+// it is asked to.
+class ShowRequestRepeat {
+ public:
+  explicit ShowRequestRepeat(std::uintptr_t window);
+  ~ShowRequestRepeat();
+  ShowRequestRepeat(const ShowRequestRepeat&) = delete;
+  ShowRequestRepeat& operator=(const ShowRequestRepeat&) = delete;
+
+  class Repeat;
+
+ private:
+  std::unique_ptr<Repeat> repeat_;
+};
+
 // While it exists, `onChange` runs on the program's thread each time the system announces
 // changed settings (the regional settings or any other), after the thread has taken up the
 // user's current regional settings, so that decimalSeparatorSetting() reads the new one.

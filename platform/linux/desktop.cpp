@@ -1,6 +1,7 @@
 // Linux: the regional settings are the locale environment; a desktop announces changed
 // settings to Qt, which passes them on as a LocaleChange event; the session ends with SIGTERM
-// (or SIGHUP when the terminal goes away); an X11 window's caption is its name properties.
+// (or SIGHUP when the terminal goes away); an X11 window's caption is its name properties, and
+// it is shown by its map request.
 #include "platform/desktop.h"
 
 #include <fcntl.h>
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QSocketNotifier>
 #include <QString>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -102,9 +104,8 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
 void showWithoutCaption(std::uintptr_t window) {
   // Qt's Wayland platform puts the application name in place of an empty title, and has no
   // public interface that sends an empty one.
-  const auto* x11 = qGuiApp != nullptr
-                        ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                        : nullptr;
+  const auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (x11 == nullptr) return;
   xcb_connection_t* connection = x11->connection();
   const auto id = static_cast<xcb_window_t>(window);
@@ -115,6 +116,48 @@ void showWithoutCaption(std::uintptr_t window) {
                       0, nullptr);
   xcb_flush(connection);
 }
+
+// ---- The request to show a window --------------------------------------------------------------
+
+// The window's map state is asked for, not watched for in Qt's events: a request that the window
+// manager dropped leaves no trace, and a second request while one is under way does no harm (the
+// window manager finds the window already in its care).
+class ShowRequestRepeat::Repeat {
+ public:
+  explicit Repeat(std::uintptr_t window) : window_(static_cast<xcb_window_t>(window)) {
+    const auto* x11 = qGuiApp != nullptr
+                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                          : nullptr;
+    if (x11 == nullptr) return;
+    connection_ = x11->connection();
+    timer_.setInterval(500);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { askAgainWhileHidden(); });
+    timer_.start();
+  }
+
+ private:
+  void askAgainWhileHidden() {
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window_), nullptr);
+    // A window that is gone, or has been mapped once, needs no more asking.
+    const bool unmapped = attributes != nullptr && attributes->map_state == XCB_MAP_STATE_UNMAPPED;
+    std::free(attributes);
+    if (!unmapped) {
+      timer_.stop();
+      return;
+    }
+    xcb_map_window(connection_, window_);
+    xcb_flush(connection_);
+  }
+
+  xcb_window_t window_;
+  xcb_connection_t* connection_ = nullptr;
+  QTimer timer_;
+};
+
+ShowRequestRepeat::ShowRequestRepeat(std::uintptr_t window)
+    : repeat_(std::make_unique<Repeat>(window)) {}
+ShowRequestRepeat::~ShowRequestRepeat() = default;
 
 // ---- Changed settings -------------------------------------------------------------------------
 

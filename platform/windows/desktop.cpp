@@ -78,6 +78,11 @@ SettingsChangeNotice::SettingsChangeNotice(std::function<void()> onChange)
     : watch_(std::make_unique<Watch>(std::move(onChange))) {}
 SettingsChangeNotice::~SettingsChangeNotice() = default;
 
+class ShowRequestRepeat::Repeat {};
+
+ShowRequestRepeat::ShowRequestRepeat(std::uintptr_t) {}
+ShowRequestRepeat::~ShowRequestRepeat() = default;
+
 // Windows ends the process as soon as the program has answered WM_ENDSESSION, whatever its
 // event loop was about to do: so the program ends here, right after `onEnd`, with the exit code
 // of a normal end.

@@ -4,10 +4,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QScreen>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -31,14 +31,15 @@ void readShownText(const QMessageBox& box, SeenBox& seen) {
   const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
   if (label == nullptr || !label->isVisible()) return;
   seen.shownText = label->text();
-  const int needed = label->wordWrap() ? label->heightForWidth(label->width())
-                                       : label->sizeHint().height();
+  const int needed =
+      label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height();
   // A run that the label cannot break overflows it at its right edge.
   const QFontMetrics metrics(label->font());
   int widestRun = 0;
   for (const QString& run : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
     widestRun = std::max(widestRun, metrics.horizontalAdvance(run));
-  seen.clipped = needed > label->height() || widestRun > label->contentsRect().width() - std::max(0, label->indent()) ||
+  seen.clipped = needed > label->height() ||
+                 widestRun > label->contentsRect().width() - std::max(0, label->indent()) ||
                  (!label->wordWrap() && label->sizeHint().width() > label->width());
 }
 
@@ -76,13 +77,28 @@ void seeButton(const QAbstractButton& first, SeenBox& seen) {
 void BoxProbe::inspect() {
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == nullptr || !modal->isVisible()) return;
-  SeenBox seen{modal->windowTitle(), {}, QMessageBox::NoIcon, {}, modal->windowModality(),
-               Qt::PlainText, modal->parentWidget(), modal->frameGeometry(),
-               modal->screen()->availableGeometry(), {}, false, {}, false, false, {}};
+  SeenBox seen{modal->windowTitle(),
+               {},
+               QMessageBox::NoIcon,
+               {},
+               modal->windowModality(),
+               Qt::PlainText,
+               modal->parentWidget(),
+               modal->frameGeometry(),
+               modal->screen()->availableGeometry(),
+               {},
+               false,
+               {},
+               false,
+               false,
+               {},
+               0,
+               0};
   QAbstractButton* first = nullptr;
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
     seen.text = box->text();
     seen.icon = box->icon();
+    seen.iconKey = box->iconPixmap().cacheKey();
     seen.textFormat = box->textFormat();
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     if (!box->buttons().isEmpty()) first = box->buttons().front();
@@ -91,14 +107,20 @@ void BoxProbe::inspect() {
     seen.text = own->text();
     // The stop icon, drawn: the box's only picture.
     for (const QLabel* label : own->findChildren<QLabel*>())
-      if (!label->pixmap().isNull()) seen.icon = QMessageBox::Critical;
+      if (!label->pixmap().isNull()) {
+        seen.icon = QMessageBox::Critical;
+        seen.iconKey = label->pixmap().cacheKey();
+      }
     for (QPushButton* button : own->findChildren<QPushButton*>()) seen.buttons << button->text();
     first = own->okButton();
     readShownText(*own, seen);
   } else {
     return;
   }
-  if (first != nullptr) seeButton(*first, seen);
+  if (first != nullptr) {
+    seeButton(*first, seen);
+    if (!first->icon().isNull()) seen.buttonIconKey = first->icon().cacheKey();
+  }
   seen.copied = copiedWithCtrlC(*modal);
   boxes_.push_back(seen);
   if (first != nullptr) first->click();

@@ -126,14 +126,14 @@ TEST(ErrorBox, AMessageLongerThanTheScreenIsKnownAsSuch) {
       {"MillionWords", QString::fromStdString(repeated("abc def ", 1'000'000)), true},
       {"MillionUnbrokenAlone", million, true},
       {"MillionUnbrokenQuoted", "'" + million + "' ist kein gültiger Gleitkommawert.", true},
-      {"MillionUnbrokenAfterWords",
-       QString::fromStdString(repeated("abc def ", 80)) + million, true},
+      {"MillionUnbrokenAfterWords", QString::fromStdString(repeated("abc def ", 80)) + million,
+       true},
       {"HundredThousandUnbroken", QString(100'000, u'7'), true},
   };
   for (const OverflowCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const app::StopBoxFit fit = app::reckonStopBox(QStringLiteral("Quozmar"), c.text,
-                                                   *QGuiApplication::primaryScreen());
+    const app::StopBoxFit fit =
+        app::reckonStopBox(QStringLiteral("Quozmar"), c.text, *QGuiApplication::primaryScreen());
     EXPECT_EQ(fit.overflowsScreen, c.overflows);
     EXPECT_FALSE(fit.overflowsScreen && fit.fits);
   }
@@ -149,6 +149,27 @@ TEST(ErrorBox, EverydayMessagesKeepTheToolkitsBox) {
     ASSERT_EQ(probe.boxes().size(), 1u);
     EXPECT_FALSE(probe.boxes().front().scrolls);
     EXPECT_EQ(probe.boxes().front().shownText, probe.boxes().front().text);
+  }
+}
+
+// A fill station sees thousands of boxes in a day: each box draws the icons the boxes before it
+// drew, for the toolkit keeps every icon it has drawn, and icons made anew for each box would
+// add to the program's memory box after box.
+TEST(ErrorBox, EveryBoxDrawsTheSameIcons) {
+  shelltest::testApplication();
+  for (const std::string& fieldText : {std::string("abc"), repeated("abc def ", 6'400)}) {
+    SCOPED_TRACE(fieldText.size());
+    BoxProbe probe;
+    for (int box = 0; box < 3; ++box)
+      app::runReportingErrors(QStringLiteral("Quozmar"),
+                              [&] { throw numbers::ConversionError(fieldText); });
+    ASSERT_EQ(probe.boxes().size(), 3u);
+    const SeenBox& first = probe.boxes().front();
+    EXPECT_NE(first.iconKey, 0);
+    for (const SeenBox& later : probe.boxes()) {
+      EXPECT_EQ(later.iconKey, first.iconKey);
+      EXPECT_EQ(later.buttonIconKey, first.buttonIconKey);
+    }
   }
 }
 
@@ -181,8 +202,8 @@ QRect settledGeometry(const QWidget& box) {
 TEST(ErrorBox, ALongBoxTheDesktopPutsOffTheScreenMovesBack) {
   shelltest::testApplication();
   const QString text = QString::fromStdString(repeated("abc def ", 6'400));
-  const app::StopBoxFit fit = app::reckonStopBox(QStringLiteral("Quozmar"), text,
-                                                 *QGuiApplication::primaryScreen());
+  const app::StopBoxFit fit =
+      app::reckonStopBox(QStringLiteral("Quozmar"), text, *QGuiApplication::primaryScreen());
   ASSERT_FALSE(fit.fits);
   app::ScrollingStopBox box(QStringLiteral("Quozmar"), text, fit, nullptr);
   box.setWindowModality(Qt::NonModal);

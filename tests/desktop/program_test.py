@@ -289,6 +289,46 @@ def session_end(launcher):
                                 timeout=15)
 
 
+def started_beside_the_window_manager(launcher):
+    """Started at the same moment as the window manager, as a session's autostart or a fill
+    station's .xinitrc starts both: with the window manager started 0.3 s before the program,
+    together with it, and 0.1, 0.3 and 1 s after it, the window shows, active and maximized, and
+    "Berechnen" computes the plan; a window manager that takes over from the first while the
+    program runs keeps it so. "Abbruch" ends the program with exit code 0."""
+    for lead in (0.3, 0.0, -0.1, -0.3, -1.0):
+        what = (f"the window manager started {abs(lead)} s " + ("before" if lead > 0 else "after")
+                if lead else "the window manager started with it")
+        with launcher.desktop(window_manager=False) as desktop:
+            if lead >= 0:
+                desktop.start_window_manager()
+                time.sleep(lead)
+                running = launcher.start(desktop, separator=",")
+            else:
+                running = launcher.start(desktop, separator=",")
+                time.sleep(-lead)
+                desktop.start_window_manager()
+            desktop.wait_for_window_manager()
+            try:
+                if lead < 0:
+                    # A window manager that finds the window on the screen activates nothing,
+                    # as it does for any window it finds there: the user clicks it.
+                    desktop.activate(desktop.wait_for_window(
+                        "QUOZMAR", launcher.windows_pid(running), timeout=90))
+                window = running.main_window()
+                if lead == 0.0:
+                    desktop.replace_window_manager()
+                    what += ", then replaced"
+                    window = running.main_window()
+                window.click("Button2")
+                replay = Replay(",")
+                replay.click("Button2")
+                expect_contents(window, replay, "Berechnen")
+            except (AssertionError, TimeoutError) as error:
+                raise AssertionError(f"{what}: {error}") from None
+            window.click("Button1")
+            running.expect_exit(0, f"Abbruch, {what}")
+
+
 def long_message_box_stays_on_the_screen(launcher, title_font_size=None):
     """6,400 characters pasted into Edit1: the box reporting them lies on the screen, frame and
     all, and closes with its button; the program goes on."""
@@ -381,7 +421,8 @@ def unusable_display(launcher):
 
 SCENARIOS = [starts_and_closes, fill_plan_of_the_initial_contents, the_separator,
              error_box_then_go_on, the_modes, keyboard_only_in_tab_order,
-             title_from_the_file_name, session_end, long_message_box_stays_on_the_screen,
+             title_from_the_file_name, session_end, started_beside_the_window_manager,
+             long_message_box_stays_on_the_screen,
              long_message_box_under_a_tall_title_bar, unbroken_message_box, unusable_display]
 
 if __name__ == "__main__":

@@ -84,8 +84,12 @@ def read_xwd(path):
 
 
 class VirtualDesktop:
-    def __init__(self, width=1024, height=768, title_font_size=None):
+    def __init__(self, width=1024, height=768, title_font_size=None, window_manager=True):
         self.width, self.height = width, height
+        # Whether the window manager is up before the desktop is handed over; without it, the
+        # test starts it (start_window_manager), as a session's autostart starts it beside the
+        # program.
+        self.window_manager = window_manager
         # The point size of the window manager's title font (its default when None): a large
         # one gives a title bar taller than a toolkit reckons with, as large fonts or a high
         # resolution do on a real desktop.
@@ -129,15 +133,36 @@ class VirtualDesktop:
                 rc.write('<?xml version="1.0" encoding="UTF-8"?>\n'
                          '<openbox_config xmlns="http://openbox.org/3.4/rc">'
                          f"<theme>{fonts}</theme></openbox_config>\n")
-        self.processes.append(subprocess.Popen(
-            ["openbox", "--sm-disable"], env=self.env,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_until(lambda: "window id" in self.xprop("-root", "_NET_SUPPORTING_WM_CHECK"), 10,
-                   "the window manager")
+        if self.window_manager:
+            self.start_window_manager()
+            self.wait_for_window_manager()
         # The first key that xdotool sends on a fresh display sets up its keyboard and is seen
         # to get lost now and then (1 time in 8 for an Alt+F4); one that means nothing goes first.
         self.key("shift")
         return self
+
+    def start_window_manager(self, replace=False):
+        """Starts the window manager and returns at once; with `replace`, one that takes over
+        from the running one, which ends."""
+        self.window_manager_process = subprocess.Popen(
+            ["openbox", "--sm-disable", *(["--replace"] if replace else [])], env=self.env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(self.window_manager_process)
+
+    def window_manager_check(self):
+        """The window the running window manager names itself by; "" while there is none."""
+        return self.xprop("-root", "_NET_SUPPORTING_WM_CHECK").partition("# ")[2]
+
+    def wait_for_window_manager(self, other_than=""):
+        wait_until(lambda: self.window_manager_check() not in ("", other_than), 10,
+                   "the window manager")
+
+    def replace_window_manager(self):
+        """A new window manager takes over the screen while the programs run."""
+        previous, old = self.window_manager_check(), self.window_manager_process
+        self.start_window_manager(replace=True)
+        self.wait_for_window_manager(other_than=previous)
+        wait_until(lambda: old.poll() is not None, 10, "the replaced window manager to end")
 
     def __exit__(self, *exc):
         for cleanup in reversed(self.cleanups):
