@@ -106,8 +106,9 @@ void showWithoutCaption(std::uintptr_t window) {
   // public interface that sends an empty one.
   const auto* x11 =
       qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (x11 == nullptr) return;
-  xcb_connection_t* connection = x11->connection();
+  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+  // The offscreen platform answers for X11 too, without a connection.
+  if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window);
   // The desktop reads the UTF-8 name first and the old Latin-1 one where that is missing.
   xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atomNamed(connection, "_NET_WM_NAME"),
