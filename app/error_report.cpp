@@ -2,36 +2,27 @@
 
 #include <cxxabi.h>
 
-#include <QScreen>
-
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <typeinfo>
 #include <utility>
 
-#include "app/stop_box.h"
+#include "app/error_box.h"
 #include "form/error_box_text.h"
 
 namespace app {
 
-void showStopBox(const QString& caption, const QString& text, QWidget* owner) {
-  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-  const StopBoxFit fit = screen != nullptr ? reckonStopBox(caption, text, *screen) : StopBoxFit{};
-  if (fit.fits || screen == nullptr) {
-    StopBox box(caption, text, owner);
-    box.exec();
-  } else {
-    ScrollingStopBox box(caption, text, fit, owner);
-    box.exec();
-  }
+namespace {
+
+// Caption `title`, the message with its final full stop, stop icon, "OK".
+void reportError(const QString& title, const std::string& message) {
+  // The box sits on the window the user was working in and hands the focus back to it.
+  ErrorBox::show(title, QString::fromStdString(form::errorBoxText(message)),
+                 QApplication::activeWindow());
 }
 
-void showErrorBox(const QString& title, const std::string& message) {
-  // The box sits on the window the user was working in and hands the focus back to it.
-  showStopBox(title, QString::fromStdString(form::errorBoxText(message)),
-              QApplication::activeWindow());
-}
+}  // namespace
 
 std::string currentExceptionKind() {
   const std::type_info* type = abi::__cxa_current_exception_type();
@@ -56,7 +47,7 @@ void runReportingErrors(const QString& title, const std::function<void()>& comma
   try {
     command();
   } catch (...) {
-    showErrorBox(title, currentExceptionMessage());
+    reportError(title, currentExceptionMessage());
   }
 }
 
@@ -73,7 +64,7 @@ bool ShellApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
   } catch (...) {
-    showErrorBox(title_, currentExceptionMessage());
+    reportError(title_, currentExceptionMessage());
     return false;
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // How an error is shown: every error that ends a command, or escapes the handling of any other
-// event, is shown in a stop box captioned with the application title, and the program goes on
-// with the state the command left.
+// event, is shown in the error box (ErrorBox, app/error_box.h) captioned with the application
+// title, and the program goes on with the state the command left.
 #include <functional>
 #include <string>
 
@@ -10,17 +10,7 @@
 
 #include "form/command_runner.h"
 
-class QWidget;
-
 namespace app {
-
-// Shows the program's message box for errors (StopBox, app/stop_box.h) and returns when the
-// user has closed it. `owner` (may be null) decides where the box is
-// placed; the box blocks input to every window of the program either way.
-void showStopBox(const QString& caption, const QString& text, QWidget* owner);
-
-// Shows one error: caption `title`, the message with its final full stop, stop icon, "OK".
-void showErrorBox(const QString& title, const std::string& message);
 
 // The readable type name of the exception being handled ("blend::FloatingPointError",
 // "std::bad_alloc"): its kind as a reader of a report knows it. Call only inside a catch block.
@@ -31,8 +21,8 @@ std::string currentExceptionKind();
 // inside a catch block.
 std::string currentExceptionMessage();
 
-// Runs `command`; an exception that escapes it ends the command there and is shown with
-// showErrorBox. Nothing escapes to the caller.
+// Runs `command`; an exception that escapes it ends the command there and is shown in the error
+// box: caption `title`, the message with its final full stop. Nothing escapes to the caller.
 void runReportingErrors(const QString& title, const std::function<void()>& command);
 
 // The runner the main window gets: runReportingErrors with `title`.

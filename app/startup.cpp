@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/error_box.h"
 #include "app/error_report.h"
 #include "platform/system.h"
 
@@ -65,7 +66,7 @@ void reportStartupFault(const StartupFault& fault) {
   writeStartupFault(fault);
   const std::string text = startupFaultText(fault);
   if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
-    showStopBox(QString::fromUtf8(startupFaultCaption), QString::fromStdString(text), nullptr);
+    ErrorBox::show(QString::fromUtf8(startupFaultCaption), QString::fromStdString(text), nullptr);
   else
     platform::showSystemErrorBox(startupFaultCaption, text);
 }

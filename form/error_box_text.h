@@ -1,5 +1,8 @@
 #pragma once
-// The text of the error box that reports an error which ended a command.
+// The texts of the error box that reports an error which ended a command, the same everywhere:
+// its message, its one button, and what Ctrl+C copies from it (caption, message and buttons as a
+// Windows message box copies them, on every system and in the browser).
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,5 +14,13 @@ namespace form {
 // hyphen is returned unchanged. `message` is UTF-8; a multi-byte character at its end counts
 // as a high code.
 std::string errorBoxText(std::string_view message);
+
+// The caption of the error box's one button.
+inline constexpr std::string_view errorBoxButton = "OK";
+
+// "---------------------------\n" rules around the caption and the message, then each button's
+// caption followed by three blanks, and a closing rule. UTF-8 in, UTF-8 out.
+std::string errorBoxCopyText(std::string_view caption, std::string_view message,
+                             std::span<const std::string> buttons);
 
 }  // namespace form

@@ -23,7 +23,6 @@
 #include "form/layout_fields.h"
 #include "form/mode_handlers.h"
 #include "form/phone_layout.h"
-#include "form/stop_box_text.h"
 #include "form/window_layout.h"
 #include "form/window_texts.h"
 #include "numbers/decimal_separator.h"
@@ -244,12 +243,12 @@ val tabStops() {
 }
 
 // The error box: its button, and what Ctrl+C copies from it.
-std::string stopBoxButton() {
-  return std::string(form::stopBoxButton);
+std::string errorBoxButton() {
+  return std::string(form::errorBoxButton);
 }
 std::string copyText(const std::string& caption, const std::string& message) {
-  const std::array buttons{stopBoxButton()};
-  return form::stopBoxCopyText(caption, message, buttons);
+  const std::array buttons{errorBoxButton()};
+  return form::errorBoxCopyText(caption, message, buttons);
 }
 
 // The separator by the desktop's rule, from the browser's setting (one character, or ".").
@@ -280,7 +279,7 @@ EMSCRIPTEN_BINDINGS(quozmar) {
       .function("setObserver", &Form::setObserver);
   emscripten::function("layout", &layout);
   emscripten::function("tabStops", &tabStops);
-  emscripten::function("stopBoxButton", &stopBoxButton);
+  emscripten::function("errorBoxButton", &errorBoxButton);
   emscripten::function("copyText", &copyText);
   emscripten::function("separatorFromSetting", &separatorFromSetting);
   emscripten::function("applicationTitle", &applicationTitle);

@@ -19,8 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "app/stop_box.h"
-#include "app/stop_box_fit.h"
+#include "app/error_box.h"
 
 namespace {
 
@@ -57,9 +56,10 @@ double best(int runs, const std::function<std::unique_ptr<QWidget>()>& open) {
 
 std::unique_ptr<QWidget> programBox(const QString& text) {
   const QString caption = QStringLiteral("Quozmar");
-  const app::StopBoxFit fit = app::reckonStopBox(caption, text, *QGuiApplication::primaryScreen());
-  if (fit.fits) return std::make_unique<app::StopBox>(caption, text, nullptr);
-  return std::make_unique<app::ScrollingStopBox>(caption, text, fit, nullptr);
+  const app::ErrorBox::Fit fit =
+      app::ErrorBox::reckon(caption, text, *QGuiApplication::primaryScreen());
+  if (fit.fits) return std::make_unique<app::ErrorBox::Toolkit>(caption, text, nullptr);
+  return std::make_unique<app::ErrorBox::Scrolling>(caption, text, fit, nullptr);
 }
 
 std::unique_ptr<QWidget> plainBox(const QString& text) {
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     for (const qsizetype length : {1'000, 10'000, 100'000, 1'000'000}) {
       const QString text = message(length, blanks);
       const bool fits =
-          app::reckonStopBox(QStringLiteral("Quozmar"), text, *QGuiApplication::primaryScreen())
+          app::ErrorBox::reckon(QStringLiteral("Quozmar"), text, *QGuiApplication::primaryScreen())
               .fits;
       const int runs = length >= 1'000'000 ? 1 : 3;
       const double program = best(runs, [&] { return programBox(text); });

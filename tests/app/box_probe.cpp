@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-#include "app/stop_box.h"
+#include "app/error_box.h"
 
 namespace shelltest {
 
@@ -45,7 +45,7 @@ void readShownText(const QMessageBox& box, SeenBox& seen) {
 
 // The message as the program's own box shows it: every line of its text area's layout within
 // the area's width.
-void readShownText(const app::ScrollingStopBox& box, SeenBox& seen) {
+void readShownText(const app::ErrorBox::Scrolling& box, SeenBox& seen) {
   const QPlainTextEdit& area = *box.textArea();
   if (!area.isVisible()) return;
   seen.shownText = area.toPlainText();
@@ -103,7 +103,7 @@ void BoxProbe::inspect() {
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     if (!box->buttons().isEmpty()) first = box->buttons().front();
     readShownText(*box, seen);
-  } else if (auto* own = dynamic_cast<app::ScrollingStopBox*>(modal)) {
+  } else if (auto* own = dynamic_cast<app::ErrorBox::Scrolling*>(modal)) {
     seen.text = own->text();
     // The stop icon, drawn: the box's only picture.
     for (const QLabel* label : own->findChildren<QLabel*>())

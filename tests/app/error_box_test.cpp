@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/error_box.h"
 #include "app/error_report.h"
-#include "app/stop_box.h"
 #include "box_probe.h"
 #include "numbers/number_text.h"
 #include "test_application.h"
@@ -132,8 +132,8 @@ TEST(ErrorBox, AMessageLongerThanTheScreenIsKnownAsSuch) {
   };
   for (const OverflowCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const app::StopBoxFit fit =
-        app::reckonStopBox(QStringLiteral("Quozmar"), c.text, *QGuiApplication::primaryScreen());
+    const app::ErrorBox::Fit fit =
+        app::ErrorBox::reckon(QStringLiteral("Quozmar"), c.text, *QGuiApplication::primaryScreen());
     EXPECT_EQ(fit.overflowsScreen, c.overflows);
     EXPECT_FALSE(fit.overflowsScreen && fit.fits);
   }
@@ -202,10 +202,10 @@ QRect settledGeometry(const QWidget& box) {
 TEST(ErrorBox, ALongBoxTheDesktopPutsOffTheScreenMovesBack) {
   shelltest::testApplication();
   const QString text = QString::fromStdString(repeated("abc def ", 6'400));
-  const app::StopBoxFit fit =
-      app::reckonStopBox(QStringLiteral("Quozmar"), text, *QGuiApplication::primaryScreen());
+  const app::ErrorBox::Fit fit =
+      app::ErrorBox::reckon(QStringLiteral("Quozmar"), text, *QGuiApplication::primaryScreen());
   ASSERT_FALSE(fit.fits);
-  app::ScrollingStopBox box(QStringLiteral("Quozmar"), text, fit, nullptr);
+  app::ErrorBox::Scrolling box(QStringLiteral("Quozmar"), text, fit, nullptr);
   box.setWindowModality(Qt::NonModal);
   box.show();
   const QRect placed = settledGeometry(box);

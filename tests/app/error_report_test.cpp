@@ -56,7 +56,7 @@ const ReportCase reportCases[] = {
     {"NotAnException", [] { throw 42; }, "int."},
 };
 
-TEST_F(ErrorReport, EveryErrorShowsOneStopBoxWithTitleTextAndOk) {
+TEST_F(ErrorReport, EveryErrorShowsOneErrorBoxWithTitleTextAndOk) {
   for (const ReportCase& c : reportCases) {
     SCOPED_TRACE(c.name);
     BoxProbe probe;

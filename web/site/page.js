@@ -350,7 +350,7 @@ async function start() {
   if (!errorsReachThePage()) throw new Error("a failing conversion reported no error");
   layout = quozmar.layout();
   errorCaption.textContent = quozmar.applicationTitle();
-  errorOK.textContent = quozmar.stopBoxButton();
+  errorOK.textContent = quozmar.errorBoxButton();
   on(errorOK, "click", () => errorBox.close());
   on(window, "languagechange", () => form.setDecimalSeparator(browserSeparator()));
 

@@ -1,6 +1,5 @@
-#include "app/stop_box.h"
+#include "app/error_box.h"
 
-#include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QApplication>
@@ -21,32 +20,24 @@
 #include <cmath>
 #include <map>
 #include <string>
-#include <vector>
 
-#include "form/stop_box_text.h"
+#include "form/error_box_text.h"
 #include "platform/desktop.h"
 
 namespace app {
-
-QString copiedBoxText(const QString& caption, const QString& text, const QStringList& buttons) {
-  std::vector<std::string> captions;
-  for (const QString& button : buttons) captions.push_back(button.toStdString());
-  return QString::fromStdString(
-      form::stopBoxCopyText(caption.toStdString(), text.toStdString(), captions));
-}
 
 namespace {
 
 // The one button's caption, set by us in both boxes: a platform theme may label a standard
 // button differently.
 QString buttonCaption() {
-  return QString::fromUtf8(form::stopBoxButton.data(),
-                           static_cast<qsizetype>(form::stopBoxButton.size()));
+  return QString::fromUtf8(form::errorBoxButton.data(),
+                           static_cast<qsizetype>(form::errorBoxButton.size()));
 }
 
-bool copyRequested(QKeyEvent* event, const QString& copied) {
+bool copyRequested(QKeyEvent* event, const QString& caption, const QString& text) {
   if (!event->matches(QKeySequence::Copy)) return false;
-  QGuiApplication::clipboard()->setText(copied);
+  QGuiApplication::clipboard()->setText(ErrorBox::copyText(caption, text));
   event->accept();
   return true;
 }
@@ -95,7 +86,25 @@ QStyle& boxStyle() {
 
 }  // namespace
 
-StopBox::StopBox(const QString& caption, const QString& text, QWidget* owner)
+void ErrorBox::show(const QString& caption, const QString& text, QWidget* owner) {
+  const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+  const Fit fit = screen != nullptr ? reckon(caption, text, *screen) : Fit{};
+  if (fit.fits || screen == nullptr) {
+    Toolkit box(caption, text, owner);
+    box.exec();
+  } else {
+    Scrolling box(caption, text, fit, owner);
+    box.exec();
+  }
+}
+
+QString ErrorBox::copyText(const QString& caption, const QString& text) {
+  const std::string buttons[] = {std::string(form::errorBoxButton)};
+  return QString::fromStdString(
+      form::errorBoxCopyText(caption.toStdString(), text.toStdString(), buttons));
+}
+
+ErrorBox::Toolkit::Toolkit(const QString& caption, const QString& text, QWidget* owner)
     : QMessageBox(QMessageBox::NoIcon, caption, QString(), QMessageBox::NoButton, owner) {
   // The box's own style gives its stop icon; its buttons draw in the application's.
   setStyle(&boxStyle());
@@ -112,22 +121,19 @@ StopBox::StopBox(const QString& caption, const QString& text, QWidget* owner)
     ok->setIcon(boxStyle().standardIcon(QStyle::SP_DialogOkButton, nullptr, ok));
 }
 
-void StopBox::showEvent(QShowEvent* event) {
+void ErrorBox::Toolkit::showEvent(QShowEvent* event) {
   // The window exists now and is not yet on the screen: an empty title must not reach the
   // desktop as the toolkit's stand-in, the program file's name.
   if (windowTitle().isEmpty()) platform::showWithoutCaption(winId());
   QMessageBox::showEvent(event);
 }
 
-void StopBox::keyPressEvent(QKeyEvent* event) {
-  QStringList buttonTexts;
-  for (const QAbstractButton* button : buttons()) buttonTexts << button->text();
-  if (!copyRequested(event, copiedBoxText(windowTitle(), text(), buttonTexts)))
-    QMessageBox::keyPressEvent(event);
+void ErrorBox::Toolkit::keyPressEvent(QKeyEvent* event) {
+  if (!copyRequested(event, windowTitle(), text())) QMessageBox::keyPressEvent(event);
 }
 
-ScrollingStopBox::ScrollingStopBox(const QString& caption, const QString& text,
-                                   const StopBoxFit& fit, QWidget* owner)
+ErrorBox::Scrolling::Scrolling(const QString& caption, const QString& text, const Fit& fit,
+                               QWidget* owner)
     : QDialog(owner, Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       text_(text) {
@@ -184,7 +190,7 @@ ScrollingStopBox::ScrollingStopBox(const QString& caption, const QString& text,
   ok_->setFocus();
 }
 
-bool ScrollingStopBox::event(QEvent* event) {
+bool ErrorBox::Scrolling::event(QEvent* event) {
   const bool handled = QDialog::event(event);
   // The desktop may still place a box that fills the screen's height after the box placed
   // itself (a busy window manager has been seen to map it at the screen's corner, its title bar
@@ -195,7 +201,7 @@ bool ScrollingStopBox::event(QEvent* event) {
   return handled;
 }
 
-void ScrollingStopBox::showEvent(QShowEvent* event) {
+void ErrorBox::Scrolling::showEvent(QShowEvent* event) {
   if (windowTitle().isEmpty()) platform::showWithoutCaption(winId());
   corrections_ = 0;
   QDialog::showEvent(event);
@@ -206,12 +212,11 @@ void ScrollingStopBox::showEvent(QShowEvent* event) {
   QAccessible::updateAccessibility(&alert);
 }
 
-void ScrollingStopBox::keyPressEvent(QKeyEvent* event) {
-  if (!copyRequested(event, copiedBoxText(windowTitle(), text_, {ok_->text()})))
-    QDialog::keyPressEvent(event);
+void ErrorBox::Scrolling::keyPressEvent(QKeyEvent* event) {
+  if (!copyRequested(event, windowTitle(), text_)) QDialog::keyPressEvent(event);
 }
 
-int ScrollingStopBox::heightOfMessage(int most) const {
+int ErrorBox::Scrolling::heightOfMessage(int most) const {
   // Block by block, as far as the room goes: the text area lays out what is measured here, at
   // its own width, and keeps it for showing.
   const QTextDocument& document = *textArea_->document();
@@ -222,14 +227,14 @@ int ScrollingStopBox::heightOfMessage(int most) const {
   return static_cast<int>(std::ceil(height));
 }
 
-int ScrollingStopBox::boxHeight(int textHeight) const {
+int ErrorBox::Scrolling::boxHeight(int textHeight) const {
   const QMargins margins = layout()->contentsMargins();
   const QLayoutItem& buttons = *layout()->itemAt(1);
   return margins.top() + std::max(icon_->sizeHint().height(), textHeight) +
          std::max(0, layout()->spacing()) + buttons.sizeHint().height() + margins.bottom();
 }
 
-void ScrollingStopBox::fitIntoScreen() {
+void ErrorBox::Scrolling::fitIntoScreen() {
   const QScreen* screen = this->screen();
   if (screen == nullptr) return;
   const QRect area = screen->availableGeometry();
@@ -243,7 +248,7 @@ void ScrollingStopBox::fitIntoScreen() {
   if (size() != before || !area.contains(geometry().marginsAdded(frameRoom()))) placeWithin(area);
 }
 
-void ScrollingStopBox::keepOnScreen() {
+void ErrorBox::Scrolling::keepOnScreen() {
   // A few times at most, so that the box never fights a desktop that insists, nor a user who
   // drags it partly off the screen.
   constexpr int mostCorrections = 3;
@@ -255,7 +260,7 @@ void ScrollingStopBox::keepOnScreen() {
   if (geometry() != before) ++corrections_;
 }
 
-QMargins ScrollingStopBox::frameRoom() const {
+QMargins ErrorBox::Scrolling::frameRoom() const {
   // The room the toolkit leaves for a frame when it places a dialog, or the frame the desktop
   // drew where that is larger. Until the desktop has framed the box, the toolkit knows no frame.
   const QRect frame = frameGeometry();
@@ -266,7 +271,7 @@ QMargins ScrollingStopBox::frameRoom() const {
                   std::max(frameSide, frame.bottom() - client.bottom()));
 }
 
-void ScrollingStopBox::placeWithin(const QRect& area) {
+void ErrorBox::Scrolling::placeWithin(const QRect& area) {
   // Centred on the window it reports for, as the toolkit places a dialog, with room for the
   // frame on every side. The client area is placed, not the frame: the desktop may not have
   // drawn the frame yet.

@@ -1,4 +1,4 @@
-#include "app/stop_box_fit.h"
+#include "app/error_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -41,8 +41,8 @@ struct MessageExtents {
   bool complete = true;  // false where measuring stopped at `totalLimit`
 };
 
-MessageExtents measure(const QFontMetrics& metrics, QStringView text, int lineLimit,
-                       int runLimit, qint64 totalLimit) {
+MessageExtents measure(const QFontMetrics& metrics, QStringView text, int lineLimit, int runLimit,
+                       qint64 totalLimit) {
   MessageExtents extents;
   int line = 0;
   qsizetype at = 0;
@@ -77,7 +77,7 @@ MessageExtents measure(const QFontMetrics& metrics, QStringView text, int lineLi
 
 }  // namespace
 
-StopBoxFit reckonStopBox(const QString& caption, const QString& text, const QScreen& screen) {
+ErrorBox::Fit ErrorBox::reckon(const QString& caption, const QString& text, const QScreen& screen) {
   // The limits the toolkit's message box sets itself on a screen of this size.
   const QRect area = screen.availableGeometry();
   const int hardLimit = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
@@ -105,16 +105,15 @@ StopBoxFit reckonStopBox(const QString& caption, const QString& text, const QScr
   const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
   width = std::max(width, std::min(titleMetrics.horizontalAdvance(caption) + 50, hardLimit));
 
-  StopBoxFit fit;
+  Fit fit;
   fit.boxWidth = std::min(width, room.width());
   fit.overflowsScreen = !extents.complete;
   fit.font = label.font();
   if (!extents.complete || extents.widestRun > labelLimit || width > room.width()) return fit;
-  const int textHeight =
-      metrics
-          .boundingRect(QRect(0, 0, width - bareSize.width(), INT_MAX / 2),
-                        Qt::AlignLeft | Qt::TextWordWrap, text)
-          .height();
+  const int textHeight = metrics
+                             .boundingRect(QRect(0, 0, width - bareSize.width(), INT_MAX / 2),
+                                           Qt::AlignLeft | Qt::TextWordWrap, text)
+                             .height();
   fit.fits = bareSize.height() + textHeight <= room.height();
   return fit;
 }
