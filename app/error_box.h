@@ -32,8 +32,10 @@ class ErrorBox {
   static QString copyText(const QString& caption, const QString& text);
 
   // Whether the toolkit's message box shows a message whole on a screen, and how wide it makes
-  // itself for it, reckoned from the font's advances without laying the message out: a message
-  // may quote a field of any length, and laying out a million characters takes seconds.
+  // itself for it, reckoned before any box is shown. A message of a screenful at most is laid
+  // out by the toolkit's box itself, unshown; a longer one is only measured by the font's
+  // advances, as far as a screenful: a message may quote a field of any length, and laying out
+  // a million characters takes seconds.
   struct Fit {
     // The toolkit's box shows every line of the message whole, and the box lies within the
     // screen's available area with room for the desktop's frame.

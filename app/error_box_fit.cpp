@@ -4,8 +4,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -13,6 +11,25 @@
 
 namespace app {
 namespace {
+
+// How the toolkit's message box limits its width for a message. It applies these limits only
+// once it is shown, and tells none of them beforehand: they are its own figures, and the test
+// TheReckoningAgreesWithTheToolkitsBox (tests/app/error_box_test.cpp) fails where the toolkit's
+// box and this reckoning disagree.
+//
+// On a screen up to this wide, the box may grow to the width of the screen's available area.
+constexpr int smallScreenWidth = 1024;
+// On a wider screen, the box is at most the available width less this, and never wider than
+// `widestBox`.
+constexpr int wideScreenRoom = 480;
+constexpr int widestBox = 1000;
+// A box wider than `softWidth`, or half the available width where that is less, breaks the
+// message's lines at blanks instead of growing with them.
+constexpr int softWidth = 500;
+// The caption keeps the box as wide as its advance in the title bar's font (that of a subwindow's
+// title bar) and this much more for the title bar's buttons, up to the widest box.
+constexpr int captionRoom = 50;
+constexpr char captionFontClass[] = "QMdiSubWindowTitleBar";
 
 // The advance of `text`, summed piece by piece and only until it exceeds `limit`: a run of a
 // million letters is measured no further than it matters.
@@ -80,41 +97,65 @@ MessageExtents measure(const QFontMetrics& metrics, QStringView text, int lineLi
 ErrorBox::Fit ErrorBox::reckon(const QString& caption, const QString& text, const QScreen& screen) {
   // The limits the toolkit's message box sets itself on a screen of this size.
   const QRect area = screen.availableGeometry();
-  const int hardLimit = area.width() <= 1024 ? area.width() : std::min(area.width() - 480, 1000);
-  const int softLimit = std::min(area.width() / 2, 500);
+  const int hardLimit = area.width() <= smallScreenWidth
+                            ? area.width()
+                            : std::min(area.width() - wideScreenRoom, widestBox);
+  const int softLimit = std::min(area.width() / 2, softWidth);
   const QSize room(area.width() - 2 * frameSide, area.height() - frameTop - frameSide);
 
-  // The box without its message: margins, icon and the button row; and the label's font.
-  QMessageBox bare(QMessageBox::Critical, caption, QString(), QMessageBox::NoButton);
-  bare.addButton(QMessageBox::Ok)->setText(QStringLiteral("OK"));
-  bare.layout()->activate();
-  const QSize bareSize = bare.layout()->totalMinimumSize();
-  const QLabel label(&bare);
-  const QFontMetrics metrics(label.font());
-  const int labelLimit = hardLimit - bareSize.width();
+  // The box itself, not shown: its layout tells the room beside the message (margins, the icon's
+  // column, the spacing), and for a message of a screenful at most, the size the box takes.
+  Toolkit box(caption, QString(), nullptr);
+  QLayout& layout = *box.layout();
+  // The toolkit's name for the message's label.
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  layout.activate();
+  const QSize bareSize = layout.totalMinimumSize();
+  layout.setGeometry(QRect(QPoint(0, 0), bareSize));
+  const int beside = label != nullptr ? bareSize.width() - label->width() : bareSize.width();
+  const QFont font = label != nullptr ? label->font() : box.font();
+  const QFontMetrics metrics(font);
+  const int labelLimit = hardLimit - beside;
 
   // More text than lines of the widest label could hold never fits: measuring ends there.
   const qint64 lines = room.height() / std::max(1, metrics.lineSpacing()) + 1;
   const qint64 capacity = lines * (labelLimit + metrics.horizontalAdvance(u' '));
-  const MessageExtents extents =
-      measure(metrics, text, softLimit - bareSize.width(), labelLimit, capacity);
-
-  int width = bareSize.width() + extents.widestLine;
-  if (width > softLimit)
-    width = std::min(std::max(softLimit, bareSize.width() + extents.widestRun), hardLimit);
-  const QFontMetrics titleMetrics(QApplication::font("QMdiSubWindowTitleBar"));
-  width = std::max(width, std::min(titleMetrics.horizontalAdvance(caption) + 50, hardLimit));
+  const MessageExtents extents = measure(metrics, text, softLimit - beside, labelLimit, capacity);
+  const QFontMetrics titleMetrics(QApplication::font(captionFontClass));
+  const int captionWidth =
+      std::min(titleMetrics.horizontalAdvance(caption) + captionRoom, hardLimit);
 
   Fit fit;
-  fit.boxWidth = std::min(width, room.width());
   fit.overflowsScreen = !extents.complete;
-  fit.font = label.font();
-  if (!extents.complete || extents.widestRun > labelLimit || width > room.width()) return fit;
-  const int textHeight = metrics
-                             .boundingRect(QRect(0, 0, width - bareSize.width(), INT_MAX / 2),
-                                           Qt::AlignLeft | Qt::TextWordWrap, text)
-                             .height();
-  fit.fits = bareSize.height() + textHeight <= room.height();
+  fit.font = font;
+  if (!extents.complete || extents.widestRun > labelLimit || label == nullptr) {
+    // Too long to lay out, or never shown whole: the width from the measured extents.
+    int width = std::max(bareSize.width(), beside + extents.widestLine);
+    if (width > softLimit)
+      width =
+          std::min(std::max({softLimit, bareSize.width(), beside + extents.widestRun}), hardLimit);
+    fit.boxWidth = std::min(std::max(width, captionWidth), room.width());
+    return fit;
+  }
+
+  // A screenful at most, every run narrower than the widest label: the box lays the message out
+  // as it does when shown, on one line where that is narrow enough, else broken at blanks.
+  box.setText(text);
+  label->setWordWrap(false);
+  layout.invalidate();
+  int width = layout.totalMinimumSize().width();
+  if (width > softLimit) {
+    label->setWordWrap(true);
+    layout.invalidate();
+    width = std::min(std::max(softLimit, layout.totalMinimumSize().width()), hardLimit);
+  }
+  width = std::max(width, captionWidth);
+  const int height = layout.hasHeightForWidth() ? layout.totalHeightForWidth(width)
+                                                : layout.totalMinimumSize().height();
+  layout.setGeometry(QRect(0, 0, width, height));
+  fit.boxWidth = std::min(width, room.width());
+  fit.fits = width <= room.width() && height <= room.height() &&
+             label->minimumSizeHint().width() <= label->width();
   return fit;
 }
 

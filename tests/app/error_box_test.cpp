@@ -5,10 +5,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QString>
 #include <QTest>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,6 +140,81 @@ TEST(ErrorBox, AMessageLongerThanTheScreenIsKnownAsSuch) {
         app::ErrorBox::reckon(QStringLiteral("Quozmar"), c.text, *QGuiApplication::primaryScreen());
     EXPECT_EQ(fit.overflowsScreen, c.overflows);
     EXPECT_FALSE(fit.overflowsScreen && fit.fits);
+  }
+}
+
+// What the toolkit's own box makes of a message on the test's screen, once shown: the width it
+// fixes itself at, and whether it shows every run of the message whole within the room the
+// screen leaves for a framed box.
+struct ToolkitSizing {
+  int width;
+  bool fits;
+};
+
+ToolkitSizing sizedByTheToolkit(const QString& caption, const QString& text) {
+  app::ErrorBox::Toolkit box(caption, text, nullptr);
+  box.setWindowModality(Qt::NonModal);
+  box.show();
+  QCoreApplication::processEvents();
+  const QRect area = box.screen()->availableGeometry();
+  const QSize room(area.width() - 2 * app::ErrorBox::frameSide,
+                   area.height() - app::ErrorBox::frameTop - app::ErrorBox::frameSide);
+  // The size the box asks for: a desktop may clamp a window taller than the screen.
+  const QSize asked = box.minimumSize();
+  const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  EXPECT_NE(label, nullptr);
+  int widestRun = 0;
+  if (label != nullptr)
+    for (const QString& run : text.split(QRegularExpression(QStringLiteral("\\s+"))))
+      widestRun = std::max(widestRun, QFontMetrics(label->font()).horizontalAdvance(run));
+  const bool whole = label != nullptr && widestRun <= label->contentsRect().width();
+  box.hide();
+  return {asked.width(), asked.width() <= room.width() && asked.height() <= room.height() && whole};
+}
+
+// The toolkit's box sizes itself only once shown, by figures of its own that the reckoning
+// repeats (its widest box on a small and on a wide screen, the width at which it breaks lines,
+// the room it keeps for the caption): whatever the screen, the reckoning gives the toolkit's box
+// the width it takes, and the toolkit's box is chosen exactly where it shows the message whole.
+TEST(ErrorBox, TheReckoningAgreesWithTheToolkitsBox) {
+  shelltest::testApplication();
+  const QString quozmar = QStringLiteral("Quozmar");
+  const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+  const auto quoted = [](const QString& field) {
+    return "'" + field + QString::fromUtf8("' ist kein gültiger Gleitkommawert.");
+  };
+  struct SizingCase {
+    const char* name;
+    QString caption;
+    QString text;
+  };
+  const SizingCase cases[] = {
+      {"Short", quozmar, quoted(QStringLiteral("abc"))},
+      {"EmptyField", quozmar, quoted(QString())},
+      {"NoCaption", QString(), quoted(QStringLiteral("20,8"))},
+      {"LinesBrokenAtBlanks", quozmar, quoted(QString::fromStdString(repeated("abc def ", 400)))},
+      {"TallerThanTheScreen", quozmar,
+       quoted(QString::fromStdString(repeated("abc defgh ij ", 6'000)))},
+      {"RunWiderThanTheSoftWidth", quozmar, quoted(alphabet.repeated(2))},
+      {"RunWiderThanTheWidestBox", quozmar, quoted(alphabet.repeated(6))},
+      {"RunWiderThanTheScreen", quozmar, quoted(alphabet.repeated(12))},
+      {"RunAmongWords", quozmar,
+       QString::fromStdString(repeated("abc def ", 40)) + alphabet.repeated(3) + " ghi jkl"},
+      {"SeveralLines", quozmar, QStringLiteral("Erste Zeile\nZweite, etwas längere Zeile")},
+      {"CaptionWiderThanTheMessage", QString(40, u'W'), quoted(QStringLiteral("x"))},
+      {"CaptionWiderThanTheScreen", QString(300, u'W'), quoted(QStringLiteral("x"))},
+  };
+  const QScreen& screen = *QGuiApplication::primaryScreen();
+  const QRect area = screen.availableGeometry();
+  const int roomWidth = area.width() - 2 * app::ErrorBox::frameSide;
+  for (const SizingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(
+        QStringLiteral("screen %1 x %2").arg(area.width()).arg(area.height()).toStdString());
+    const app::ErrorBox::Fit fit = app::ErrorBox::reckon(c.caption, c.text, screen);
+    const ToolkitSizing toolkit = sizedByTheToolkit(c.caption, c.text);
+    EXPECT_EQ(fit.boxWidth, std::min(toolkit.width, roomWidth));
+    EXPECT_EQ(fit.fits, toolkit.fits);
   }
 }
 
