@@ -21,13 +21,34 @@ std::size_t utf8SequenceLength(unsigned char lead) {
   return 0;
 }
 
+// Whether `second`, a continuation byte, may follow `lead`. After four leads only part of the
+// continuation range may: the rest makes an overlong form of a shorter sequence (E0, F0), a
+// UTF-16 surrogate (ED) or a code point beyond U+10FFFF (F4), none of them a character.
+bool mayFollowLead(unsigned char lead, unsigned char second) {
+  switch (lead) {
+    case 0xE0U:
+      return second >= 0xA0U;
+    case 0xEDU:
+      return second < 0xA0U;
+    case 0xF0U:
+      return second >= 0x90U;
+    case 0xF4U:
+      return second < 0x90U;
+    default:
+      return true;
+  }
+}
+
 // Whether `text` is exactly one character, as one well-formed UTF-8 sequence.
 bool isOneCharacter(std::string_view text) {
   if (text.empty()) return false;
-  const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(text.front()));
+  const auto lead = static_cast<unsigned char>(text.front());
+  const std::size_t length = utf8SequenceLength(lead);
   if (length == 0 || length != text.size()) return false;
-  return std::all_of(text.begin() + 1, text.end(),
-                     [](char c) { return isContinuationByte(static_cast<unsigned char>(c)); });
+  const bool continued = std::all_of(text.begin() + 1, text.end(), [](char c) {
+    return isContinuationByte(static_cast<unsigned char>(c));
+  });
+  return continued && (length == 1 || mayFollowLead(lead, static_cast<unsigned char>(text[1])));
 }
 
 }  // namespace
