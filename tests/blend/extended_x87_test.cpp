@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "extended_operands.h"
+#include "tests/support/long_double_bridge.h"
 #include "tests/support/x87_unit.h"
 
 namespace blend::test {
@@ -86,6 +87,29 @@ TEST_F(AgainstX87, EveryPairOfEdgeValues) {
     for (const Extended a : values)
       for (const Extended b : values) tally.compare(operation, a, b);
   EXPECT_TRUE(tally.verdict());
+}
+
+// The ordered comparisons as the unit's: a NaN or an encoding the unit refuses is unordered
+// (every one of them false but "!="), −0 equals +0, a denormal lies between zero and the smallest
+// normal, a pseudo-denormal has the value of its twin with exponent 1.
+TEST_F(AgainstX87, ComparisonsOfEveryPairOfEdgeValues) {
+  const std::vector<Extended> values = edgeValues();
+  const char* const names[] = {"<", "<=", ">", ">=", "==", "!="};
+  long mismatched = 0;
+  for (const Extended a : values) {
+    for (const Extended b : values) {
+      const long double x = x87unit::toLongDouble(a), y = x87unit::toLongDouble(b);
+      const bool ours[] = {(a < b), (a <= b), (a > b), (a >= b), (a == b), (a != b)};
+      const bool unit[] = {(x < y), (x <= y), (x > y), (x >= y), (x == y), (x != y)};
+      for (int i = 0; i < 6; ++i) {
+        if (ours[i] == unit[i]) continue;
+        if (++mismatched <= 12)
+          ADD_FAILURE() << show(a) << " " << names[i] << " " << show(b) << " is " << ours[i]
+                        << ", the unit says " << unit[i];
+      }
+    }
+  }
+  EXPECT_EQ(mismatched, 0);
 }
 
 TEST_F(AgainstX87, RandomOperandPairs) {
