@@ -124,6 +124,16 @@ TEST(ParseNumber, TextsThatAreNotNumbers) {
       {"abc", ",", std::nullopt},
       {std::string("5\0", 2), ",", std::nullopt},
       {"\xff", ",", std::nullopt},
+      // The characters on either side of the digits.
+      {"/", ",", std::nullopt},
+      {":", ",", std::nullopt},
+      {"1/2", ",", std::nullopt},
+      {"5:", ",", std::nullopt},
+      {",/", ",", std::nullopt},
+      {"1,:", ",", std::nullopt},
+      {"1e/", ",", std::nullopt},
+      {"1e:", ",", std::nullopt},
+      {"1e1:", ",", std::nullopt},
   };
   for (const Reading& r : readings) expectReading(r);
 }
@@ -230,15 +240,65 @@ TEST(ParseNumber, LongDigitStringsRoundAsTheUnitDoesAtEachDigit) {
 
     long double expected = 0.0L;
     for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
-    if (fraction > 0)
-      expected /= testsupport::strtoldInCNotation("1e" + std::to_string(fraction));
+    if (fraction > 0) expected /= testsupport::strtoldInCNotation("1e" + std::to_string(fraction));
     std::string text = digits;
     if (fraction > 0) text.insert(length - fraction, 1, ',');
 
     const long double actual = parseNumber(text, ",");
     ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0)
-        << text.substr(0, 30) << "... (" << length << " digits, " << fraction << " after the comma)";
+        << text.substr(0, 30) << "... (" << length << " digits, " << fraction
+        << " after the comma)";
   }
+}
+
+// The decimal digits of 2^power + offset (|offset| < 2^power).
+std::string powerOfTwoPlus(int power, int offset) {
+  std::string digits = "1";  // least significant digit first
+  for (int i = 0; i < power; ++i) {
+    int carry = 0;
+    for (char& d : digits) {
+      const int twice = (d - '0') * 2 + carry;
+      d = static_cast<char>('0' + twice % 10);
+      carry = twice / 10;
+    }
+    if (carry != 0) digits += static_cast<char>('0' + carry);
+  }
+  // Plus or minus |offset|, one unit at a time.
+  for (int step = 0; step < (offset < 0 ? -offset : offset); ++step) {
+    for (char& d : digits) {
+      if (offset > 0 && d != '9') {
+        ++d;
+        break;
+      }
+      if (offset < 0 && d != '0') {
+        --d;
+        break;
+      }
+      d = offset > 0 ? '0' : '9';
+    }
+    if (offset > 0 && digits.back() == '0') digits += '1';
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits.rbegin(), digits.rend()};
+}
+
+// Whole numbers of 19 to 22 digits next to a power of two from 2^63 to 2^72: from 20 digits on
+// the last step needs more than 64 bits and rounds, up to the power itself for 2^k - 1, which
+// carries into the next binade. As the unit rounds, step for step.
+TEST(ParseNumber, WholeNumbersBesidePowersOfTwoRoundAsTheUnitDoes) {
+  for (int power = 63; power <= 72; ++power) {
+    for (int offset = -3; offset <= 3; ++offset) {
+      const std::string digits = powerOfTwoPlus(power, offset);
+      long double expected = 0.0L;
+      for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+      SCOPED_TRACE(digits);
+      const long double actual = parseNumber(digits, ",");
+      EXPECT_EQ(std::memcmp(&actual, &expected, 10), 0) << static_cast<double>(actual);
+      EXPECT_EQ(parseNumber("-" + digits, ","), -expected);
+    }
+  }
+  EXPECT_EQ(powerOfTwoPlus(65, -1), "36893488147419103231");
+  EXPECT_EQ(parseNumber("36893488147419103231", ","), 0x1p65L);
 }
 
 }  // namespace
