@@ -301,4 +301,33 @@ TEST(ParseNumber, WholeNumbersBesidePowersOfTwoRoundAsTheUnitDoes) {
   EXPECT_EQ(parseNumber("36893488147419103231", ","), 0x1p65L);
 }
 
+// Far below the range, a whole number is divided by the nearest 10^4096 until the power left
+// is within the range, then by that power: each step rounded as the unit rounds it, down into
+// the denormals.
+TEST(ParseNumber, FarBelowTheRangeDividesInStepsAsTheUnitDoes) {
+  std::mt19937 random{4097};
+  const long double step = testsupport::strtoldInCNotation("1e4096");
+  for (int round = 0; round < 3000; ++round) {
+    const std::size_t length = 1 + random() % (round % 10 == 0 ? 4899 : 40);
+    std::string digits(length, '0');
+    digits[0] = static_cast<char>('1' + random() % 9);
+    for (std::size_t i = 1; i < length; ++i) digits[i] = static_cast<char>('0' + random() % 10);
+    // 10^-4933 and below, down to where the value is no longer a denormal.
+    const int divisorPower = 4933 + static_cast<int>(random() % (length + 15));
+
+    long double expected = 0.0L;
+    for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+    int rest = divisorPower;
+    for (; rest > 4932; rest -= 4096) expected /= step;
+    expected /= testsupport::strtoldInCNotation("1e" + std::to_string(rest));
+
+    // The comma after the first digit: the exponent (at most 4999) need not carry the power.
+    const std::string text = digits.substr(0, 1) + "," + digits.substr(1) + "e" +
+                             std::to_string(static_cast<int>(length) - 1 - divisorPower);
+    const long double actual = parseNumber(text, ",");
+    ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0)
+        << text.substr(0, 30) << "... (" << length << " digits) e-" << divisorPower;
+  }
+}
+
 }  // namespace
