@@ -1,4 +1,5 @@
 // Reading field texts: which texts are numbers, what they read as, and the error for the rest.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -308,12 +309,17 @@ TEST(ParseNumber, FarBelowTheRangeDividesInStepsAsTheUnitDoes) {
   std::mt19937 random{4097};
   const long double step = testsupport::strtoldInCNotation("1e4096");
   for (int round = 0; round < 3000; ++round) {
-    const std::size_t length = 1 + random() % (round % 10 == 0 ? 4899 : 40);
+    std::size_t length = 1 + random() % (round % 10 == 0 ? 4899 : 40);
+    // 10^-4933 and below, down to where the value is no longer a denormal.
+    int divisorPower = 4933 + static_cast<int>(random() % (length + 15));
+    // Two steps and none left over, or one step less or more.
+    if (round % 100 == 0) {
+      length = 4900;
+      divisorPower = 4932 + 4096 + round / 100 % 3 - 1;
+    }
     std::string digits(length, '0');
     digits[0] = static_cast<char>('1' + random() % 9);
     for (std::size_t i = 1; i < length; ++i) digits[i] = static_cast<char>('0' + random() % 10);
-    // 10^-4933 and below, down to where the value is no longer a denormal.
-    const int divisorPower = 4933 + static_cast<int>(random() % (length + 15));
 
     long double expected = 0.0L;
     for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
@@ -327,6 +333,26 @@ TEST(ParseNumber, FarBelowTheRangeDividesInStepsAsTheUnitDoes) {
     const long double actual = parseNumber(text, ",");
     ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0)
         << text.substr(0, 30) << "... (" << length << " digits) e-" << divisorPower;
+  }
+}
+
+// Only the first 4,900 significant digits make the whole number, step for step as the unit
+// rounds; each digit after them moves the decimal point only, one power of ten applied once.
+TEST(ParseNumber, DigitsAfterTheFirst4900MoveTheDecimalPointOnly) {
+  std::mt19937 random{4900};
+  for (int round = 0; round < 60; ++round) {
+    const std::size_t length = 4898 + random() % 5 + (round % 3 == 0 ? random() % 200 : 0);
+    std::string digits(length, '0');
+    digits[0] = static_cast<char>('1' + random() % 9);
+    for (std::size_t i = 1; i < length; ++i) digits[i] = static_cast<char>('0' + random() % 10);
+    const std::size_t kept = std::min<std::size_t>(length, 4900);
+    long double expected = 0.0L;
+    for (std::size_t i = 0; i < kept; ++i) expected = expected * 10.0L + (digits[i] - '0');
+    // Read as 0,ddd...e4000: the power applied is 4000 - length + dropped digits.
+    const int power = 4000 - static_cast<int>(kept);
+    expected /= testsupport::strtoldInCNotation("1e" + std::to_string(-power));
+    const long double actual = parseNumber("0," + digits + "e4000", ",");
+    ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0) << length << " digits";
   }
 }
 
