@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "blend/checked.h"
 #include "extended_operands.h"
 #include "tests/support/long_double_bridge.h"
 #include "tests/support/x87_unit.h"
@@ -89,19 +90,24 @@ TEST_F(AgainstX87, EveryPairOfEdgeValues) {
   EXPECT_TRUE(tally.verdict());
 }
 
-// The ordered comparisons as the unit's: a NaN or an encoding the unit refuses is unordered
-// (every one of them false but "!="), −0 equals +0, a denormal lies between zero and the smallest
-// normal, a pseudo-denormal has the value of its twin with exponent 1.
+// The ordered comparisons as the unit's, also where the calculation compares checked values: a NaN
+// or an encoding the unit refuses is unordered (every one of them false but "!="), −0 equals +0, a
+// denormal lies between zero and the smallest normal, a pseudo-denormal has the value of its twin
+// with exponent 1.
 TEST_F(AgainstX87, ComparisonsOfEveryPairOfEdgeValues) {
   const std::vector<Extended> values = edgeValues();
-  const char* const names[] = {"<", "<=", ">", ">=", "==", "!="};
+  const char* const names[] = {
+      "<", "<=", ">", ">=", "==", "!=", "<= checked", ">= checked", "== checked"};
   long mismatched = 0;
   for (const Extended a : values) {
     for (const Extended b : values) {
       const long double x = x87unit::toLongDouble(a), y = x87unit::toLongDouble(b);
-      const bool ours[] = {(a < b), (a <= b), (a > b), (a >= b), (a == b), (a != b)};
-      const bool unit[] = {(x < y), (x <= y), (x > y), (x >= y), (x == y), (x != y)};
-      for (int i = 0; i < 6; ++i) {
+      const Checked c = a, d = b;
+      const bool ours[] = {(a < b),  (a <= b), (a > b),  (a >= b), (a == b),
+                           (a != b), (c <= d), (c >= d), (c == d)};
+      const bool unit[] = {(x < y),  (x <= y), (x > y),  (x >= y), (x == y),
+                           (x != y), (x <= y), (x >= y), (x == y)};
+      for (int i = 0; i < 9; ++i) {
         if (ours[i] == unit[i]) continue;
         if (++mismatched <= 12)
           ADD_FAILURE() << show(a) << " " << names[i] << " " << show(b) << " is " << ours[i]
