@@ -82,6 +82,7 @@ inline std::vector<Extended> edgeValues() {
       bits(1, one),                              // smallest normal
       bits(1, 0xC000'0000'0000'0000U),           // 1.5 of it
       bits(1, 0xFFFF'FFFF'FFFF'FFFFU),           // just below twice the smallest normal
+      bits(1, 0xFFFF'FFFF'FFFF'FFFEU),           // times 1 + ulp rounds up to twice it
       bits(16383 - 64, one),                     // 2^-64: half an ulp of 1
       bits(16383 - 63, one),                     // 2^-63: an ulp of 1
       bits(16383 - 1, one),                      // 0.5

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "arithmetic/checked.h"
 #include "extended_operands.h"
+#include "tests/support/long_double_bridge.h"
 #include "tests/support/x87_unit.h"
 
 namespace blend::test {
@@ -86,6 +89,34 @@ TEST_F(AgainstX87, EveryPairOfEdgeValues) {
     for (const Extended a : values)
       for (const Extended b : values) tally.compare(operation, a, b);
   EXPECT_TRUE(tally.verdict());
+}
+
+// The ordered comparisons as the unit's, also where the calculation compares checked values: a NaN
+// or an encoding the unit refuses is unordered (every one of them false but "!="), −0 equals +0, a
+// denormal lies between zero and the smallest normal, a pseudo-denormal has the value of its twin
+// with exponent 1. Two values have the same bits when their 80-bit images are the same bytes.
+TEST_F(AgainstX87, ComparisonsOfEveryPairOfEdgeValues) {
+  const std::vector<Extended> values = edgeValues();
+  const char* const names[] = {
+      "<", "<=", ">", ">=", "==", "!=", "<= checked", ">= checked", "== checked", "same bits as"};
+  long mismatched = 0;
+  for (const Extended a : values) {
+    for (const Extended b : values) {
+      const long double x = x87unit::toLongDouble(a), y = x87unit::toLongDouble(b);
+      const Checked c = a, d = b;
+      const bool ours[] = {(a < b),  (a <= b), (a > b),  (a >= b), (a == b),
+                           (a != b), (c <= d), (c >= d), (c == d), a.sameBits(b)};
+      const bool unit[] = {(x < y),  (x <= y), (x > y),  (x >= y), (x == y),
+                           (x != y), (x <= y), (x >= y), (x == y), std::memcmp(&x, &y, 10) == 0};
+      for (int i = 0; i < 10; ++i) {
+        if (ours[i] == unit[i]) continue;
+        if (++mismatched <= 12)
+          ADD_FAILURE() << show(a) << " " << names[i] << " " << show(b) << " is " << ours[i]
+                        << ", the unit says " << unit[i];
+      }
+    }
+  }
+  EXPECT_EQ(mismatched, 0);
 }
 
 TEST_F(AgainstX87, RandomOperandPairs) {

@@ -8,8 +8,8 @@
 
 #include "form/compute_command.h"
 #include "form/mode_handlers.h"
-#include "numbers/number_text.h"
 #include "form_texts.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -98,12 +98,20 @@ TEST(NitroxLine, NamesAirOnlyBetweenTheBounds) {
   const char* air = "Luft , entspricht ";
   const char* nitrox = "Nitrox, entspricht ";
   const PrefixCase cases[] = {
-      {Control::RadioButton1, "20,9", air},     {Control::RadioButton1, "21", air},
-      {Control::RadioButton1, "20,8", nitrox},  {Control::RadioButton1, "20,79", nitrox},
-      {Control::RadioButton1, "21,01", nitrox}, {Control::RadioButton1, "32", nitrox},
-      {Control::RadioButton1, "20,81", air},    {Control::RadioButton3, "21", air},
-      {Control::RadioButton3, "20,8", nitrox},  {Control::RadioButton3, "20,9", air},
+      {Control::RadioButton1, "20,9", air},
+      {Control::RadioButton1, "21", air},
+      {Control::RadioButton1, "20,8", nitrox},
+      {Control::RadioButton1, "20,79", nitrox},
+      {Control::RadioButton1, "21,01", nitrox},
+      {Control::RadioButton1, "32", nitrox},
+      {Control::RadioButton1, "20,81", air},
+      {Control::RadioButton3, "21", air},
+      {Control::RadioButton3, "20,8", nitrox},
+      {Control::RadioButton3, "20,9", air},
       {Control::RadioButton3, "36", nitrox},
+      // Just above 20,8: a reading whose hundredth is the lower bound itself, air.
+      {Control::RadioButton1, "20,8000000000000000019", air},
+      {Control::RadioButton3, "20,8000000000000000019", air},
   };
   for (const PrefixCase& c : cases) {
     SCOPED_TRACE(std::string(form::controlName(c.mode)) + " " + c.nitroxPercent);

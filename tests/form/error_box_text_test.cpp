@@ -32,8 +32,7 @@ TEST(ErrorBoxText, AppendsAFullStopAfterAHighCharacterOnly) {
       {"", ""},
       {".", "."},
   };
-  for (const ReportCase& c : cases)
-    EXPECT_EQ(form::errorBoxText(c.message), c.shown) << c.message;
+  for (const ReportCase& c : cases) EXPECT_EQ(form::errorBoxText(c.message), c.shown) << c.message;
 }
 
 // Property: every message ending below or at the full stop is unchanged; every other gets
@@ -47,6 +46,19 @@ TEST(ErrorBoxText, DependsOnTheLastByteAlone) {
     else
       EXPECT_EQ(shown, message + ".") << code;
   }
+}
+
+// What Ctrl+C copies from the error box, as a Windows message box copies itself: rules around
+// the caption and the message, each button followed by three blanks, a closing rule.
+TEST(ErrorBoxCopyText, RulesAroundCaptionMessageAndButtons) {
+  const std::string rule = "---------------------------\n";
+  const std::string ok[] = {"OK"};
+  EXPECT_EQ(form::errorBoxCopyText("Quozmar", "'4O' ist kein gültiger Gleitkommawert.", ok),
+            rule + "Quozmar\n" + rule + "'4O' ist kein gültiger Gleitkommawert.\n" + rule +
+                "OK   \n" + rule);
+  const std::string two[] = {"OK", "Abbruch"};
+  EXPECT_EQ(form::errorBoxCopyText("", "", two),
+            rule + "\n" + rule + "\n" + rule + "OK   Abbruch   \n" + rule);
 }
 
 }  // namespace

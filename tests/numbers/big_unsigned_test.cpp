@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "numbers/big_unsigned.h"
 
@@ -56,7 +57,8 @@ TEST(BigUnsigned, PowersOfFiveAndShiftsAreExact) {
     for (const std::uint64_t start : {std::uint64_t{1}, ~std::uint64_t{0}, random() | 1}) {
       const Operand value = operand(start, fives, 0);
       ASSERT_EQ(toMpz(value.big), value.exact) << start << " * 5^" << fives;
-      ASSERT_EQ(value.big.bitLength(), static_cast<int>(mpz_sizeinbase(value.exact.get_mpz_t(), 2)));
+      ASSERT_EQ(value.big.bitLength(),
+                static_cast<int>(mpz_sizeinbase(value.exact.get_mpz_t(), 2)));
       for (const mp_bitcnt_t shift : {1U, 63U, 64U, 65U, 128U, 200U}) {
         BigUnsigned left = value.big;
         left.shiftLeft(static_cast<int>(shift));
@@ -65,6 +67,31 @@ TEST(BigUnsigned, PowersOfFiveAndShiftsAreExact) {
         const bool inexact = right.shiftRight(static_cast<int>(shift));
         ASSERT_EQ(toMpz(right), value.exact >> shift) << ">> " << shift;
         ASSERT_EQ(inexact, ((value.exact >> shift) << shift) != value.exact) << ">> " << shift;
+      }
+    }
+  }
+}
+
+// Shifts right that drop only zeros, the lowest set bit alone, or it and more, across whole
+// limbs: the bits kept, their length and whether a set bit was dropped, as GMP has them.
+TEST(BigUnsigned, ShiftsRightTellWhetherASetBitWasDropped) {
+  std::mt19937_64 random{66};
+  for (const int fives : {0, 1, 27, 28, 64, 100, 300}) {
+    for (const std::uint64_t start : {std::uint64_t{1}, ~std::uint64_t{0}, random() | 1}) {
+      for (const int shift : {1, 2, 40, 63, 64, 65, 127, 128, 129, 200, 1000}) {
+        // The lowest set bit at shift - 1 (dropped), at shift (kept), above it.
+        for (const int twos : {shift - 1, shift, shift + 1, shift + 70}) {
+          const Operand value = operand(start, fives, twos);
+          BigUnsigned right = value.big;
+          const bool inexact = right.shiftRight(shift);
+          const mpz_class kept = value.exact >> static_cast<mp_bitcnt_t>(shift);
+          SCOPED_TRACE(std::to_string(start) + " * 5^" + std::to_string(fives) + " * 2^" +
+                       std::to_string(twos) + " >> " + std::to_string(shift));
+          ASSERT_EQ(toMpz(right), kept);
+          ASSERT_EQ(right.bitLength(),
+                    kept == 0 ? 0 : static_cast<int>(mpz_sizeinbase(kept.get_mpz_t(), 2)));
+          ASSERT_EQ(inexact, (kept << static_cast<mp_bitcnt_t>(shift)) != value.exact);
+        }
       }
     }
   }
@@ -108,11 +135,36 @@ TEST(BigUnsigned, SmallQuotientsAtTheirEdges) {
   }
 }
 
+// Divisors whose leading 64 bits are all ones: the estimate's divisor, their leading bits plus
+// one, must still fit a word.
+TEST(BigUnsigned, SmallQuotientsOfDivisorsWithTheirLeadingBitsAllSet) {
+  constexpr std::uint64_t largest = ~std::uint64_t{0};
+  std::mt19937_64 random{65};
+  for (const int fives : {0, 1, 50, 400}) {
+    for (const int twos : {0, 1, 6, 63, 64, 65, 130}) {
+      const Operand divisor = operand(largest, fives, twos);
+      expectQuotient(divisor, divisor);
+      expectQuotient(operand(largest, fives, twos + 63), divisor);
+      expectQuotient(operand(largest, fives, twos + 64), divisor);
+      for (int round = 0; round < 8; ++round) {
+        expectQuotient(operand(random() | 1, fives + 1 + static_cast<int>(random() % 20), twos),
+                       divisor);
+        expectQuotient(operand(random() >> (random() % 64), fives, twos + 1), divisor);
+      }
+    }
+  }
+}
+
 TEST(BigUnsigned, ZeroIsEmptyAndDividesToZero) {
   BigUnsigned zero{0};
   zero.multiplyByPowerOfFive(100);
   zero.shiftLeft(100);
   EXPECT_EQ(zero.bitLength(), 0);
+  for (const int bits : {64, 200}) {
+    BigUnsigned shifted{0};
+    shifted.shiftLeft(bits);
+    EXPECT_EQ(shifted.bitLength(), 0) << bits;
+  }
   EXPECT_FALSE(zero.shiftRight(3));
   const auto quotient = BigUnsigned::divideToSmallQuotient(zero, BigUnsigned{7});
   ASSERT_TRUE(quotient);

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "numbers/number_text.h"
-#include "tests/support/long_double_texts.h"
 #include "tests/support/c_notation.h"
+#include "tests/support/long_double_texts.h"
 
 namespace {
 
@@ -108,9 +108,41 @@ TEST(FormatDigits, ExactTiesOfTheEighteenDigitsRoundToEven) {
   }
 }
 
+// A negative value's text: its magnitude's with a minus sign, unless that shows zero.
+std::string negated(const std::string& text) {
+  return text.find_first_not_of("0,") == std::string::npos ? text : "-" + text;
+}
+
+// Where the text shows all 18 digits below 10^18 (a whole number of 18 digits, or 17 and one
+// decimal), it is printf's "%.0Lf" and "%.1Lf", which round the exact value once, ties to even:
+// the 18 digits' own rounding is all there is. Exact ties (m + 1/2, m + 1/4, m + 3/4) of even
+// and odd digits, and their neighbours one unit in the last place up and down, in every binade
+// of that stretch: the bits below the tie decide.
+TEST(FormatDigits, EighteenShownDigitsRoundTiesToEvenAsPrintf) {
+  std::mt19937_64 random{1717U};
+  for (int i = 0; i < 4000; ++i) {
+    const bool oneDecimal = i % 2 == 1;
+    // The whole part: 17 digits for the one-decimal text, 18 for the whole-number one.
+    const std::uint64_t low = oneDecimal ? 10'000'000'000'000'000ULL : 100'000'000'000'000'000ULL;
+    const std::uint64_t whole = low + random() % (9 * low);
+    const long double fractions[] = {0.5L, 0.25L, 0.75L};
+    const long double tie = static_cast<long double>(whole) + fractions[random() % 3];
+    for (const long double value :
+         {tie, std::nextafter(tie, 0.0L), std::nextafter(tie, HUGE_VALL)}) {
+      std::string expected = testsupport::printfInCNotation(oneDecimal ? "%.1Lf" : "%.0Lf", value);
+      if (oneDecimal) expected[expected.find('.')] = ',';
+      const std::string text =
+          oneDecimal ? formatOneDecimal(value, ",") : formatNoDecimals(value, ",");
+      ASSERT_EQ(text, expected) << whole << " + " << static_cast<double>(value - whole);
+      ASSERT_EQ(oneDecimal ? formatOneDecimal(-value, ",") : formatNoDecimals(-value, ","),
+                "-" + expected);
+    }
+  }
+}
+
 // Every power of ten of the range and its two neighbours read as that power: the neighbours'
-// 18 digits round to it, nines carrying into the next exponent. The powers are the nearest
-// 80-bit values, from strtold (powl is a few units off on some systems).
+// 18 digits round to it, nines carrying into the next exponent, and so do their negations. The
+// powers are the nearest 80-bit values, from strtold (powl is a few units off on some systems).
 TEST(FormatDigits, AroundPowersOfTen) {
   for (int p = -4931; p <= 4932; ++p) {
     const long double power = testsupport::strtoldInCNotation("1e" + std::to_string(p));
@@ -129,6 +161,9 @@ TEST(FormatDigits, AroundPowersOfTen) {
       ASSERT_EQ(formatOneDecimal(value, ","), oneDecimal) << p;
       ASSERT_EQ(formatNoDecimals(value, ","), noDecimals) << p;
       ASSERT_EQ(formatLitres(value, ","), litres) << p;
+      ASSERT_EQ(formatOneDecimal(-value, ","), negated(oneDecimal)) << -p;
+      ASSERT_EQ(formatNoDecimals(-value, ","), negated(noDecimals)) << -p;
+      ASSERT_EQ(formatLitres(-value, ","), negated(litres)) << -p;
     }
   }
   EXPECT_EQ(formatLitres(LDBL_MAX, ","), "1,1897E4932");

@@ -1,4 +1,5 @@
 // Reading field texts: which texts are numbers, what they read as, and the error for the rest.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
@@ -124,6 +125,16 @@ TEST(ParseNumber, TextsThatAreNotNumbers) {
       {"abc", ",", std::nullopt},
       {std::string("5\0", 2), ",", std::nullopt},
       {"\xff", ",", std::nullopt},
+      // The characters on either side of the digits.
+      {"/", ",", std::nullopt},
+      {":", ",", std::nullopt},
+      {"1/2", ",", std::nullopt},
+      {"5:", ",", std::nullopt},
+      {",/", ",", std::nullopt},
+      {"1,:", ",", std::nullopt},
+      {"1e/", ",", std::nullopt},
+      {"1e:", ",", std::nullopt},
+      {"1e1:", ",", std::nullopt},
   };
   for (const Reading& r : readings) expectReading(r);
 }
@@ -230,14 +241,118 @@ TEST(ParseNumber, LongDigitStringsRoundAsTheUnitDoesAtEachDigit) {
 
     long double expected = 0.0L;
     for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
-    if (fraction > 0)
-      expected /= testsupport::strtoldInCNotation("1e" + std::to_string(fraction));
+    if (fraction > 0) expected /= testsupport::strtoldInCNotation("1e" + std::to_string(fraction));
     std::string text = digits;
     if (fraction > 0) text.insert(length - fraction, 1, ',');
 
     const long double actual = parseNumber(text, ",");
     ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0)
-        << text.substr(0, 30) << "... (" << length << " digits, " << fraction << " after the comma)";
+        << text.substr(0, 30) << "... (" << length << " digits, " << fraction
+        << " after the comma)";
+  }
+}
+
+// The decimal digits of 2^power + offset (|offset| < 2^power).
+std::string powerOfTwoPlus(int power, int offset) {
+  std::string digits = "1";  // least significant digit first
+  for (int i = 0; i < power; ++i) {
+    int carry = 0;
+    for (char& d : digits) {
+      const int twice = (d - '0') * 2 + carry;
+      d = static_cast<char>('0' + twice % 10);
+      carry = twice / 10;
+    }
+    if (carry != 0) digits += static_cast<char>('0' + carry);
+  }
+  // Plus or minus |offset|, one unit at a time.
+  for (int step = 0; step < (offset < 0 ? -offset : offset); ++step) {
+    for (char& d : digits) {
+      if (offset > 0 && d != '9') {
+        ++d;
+        break;
+      }
+      if (offset < 0 && d != '0') {
+        --d;
+        break;
+      }
+      d = offset > 0 ? '0' : '9';
+    }
+    if (offset > 0 && digits.back() == '0') digits += '1';
+  }
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  return {digits.rbegin(), digits.rend()};
+}
+
+// Whole numbers of 19 to 22 digits next to a power of two from 2^63 to 2^72: from 20 digits on
+// the last step needs more than 64 bits and rounds, up to the power itself for 2^k - 1, which
+// carries into the next binade. As the unit rounds, step for step.
+TEST(ParseNumber, WholeNumbersBesidePowersOfTwoRoundAsTheUnitDoes) {
+  for (int power = 63; power <= 72; ++power) {
+    for (int offset = -3; offset <= 3; ++offset) {
+      const std::string digits = powerOfTwoPlus(power, offset);
+      long double expected = 0.0L;
+      for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+      SCOPED_TRACE(digits);
+      const long double actual = parseNumber(digits, ",");
+      EXPECT_EQ(std::memcmp(&actual, &expected, 10), 0) << static_cast<double>(actual);
+      EXPECT_EQ(parseNumber("-" + digits, ","), -expected);
+    }
+  }
+  EXPECT_EQ(powerOfTwoPlus(65, -1), "36893488147419103231");
+  EXPECT_EQ(parseNumber("36893488147419103231", ","), 0x1p65L);
+}
+
+// Far below the range, a whole number is divided by the nearest 10^4096 until the power left
+// is within the range, then by that power: each step rounded as the unit rounds it, down into
+// the denormals.
+TEST(ParseNumber, FarBelowTheRangeDividesInStepsAsTheUnitDoes) {
+  std::mt19937 random{4097};
+  const long double step = testsupport::strtoldInCNotation("1e4096");
+  for (int round = 0; round < 3000; ++round) {
+    std::size_t length = 1 + random() % (round % 10 == 0 ? 4899 : 40);
+    // 10^-4933 and below, down to where the value is no longer a denormal.
+    int divisorPower = 4933 + static_cast<int>(random() % (length + 15));
+    // Two steps and none left over, or one step less or more.
+    if (round % 100 == 0) {
+      length = 4900;
+      divisorPower = 4932 + 4096 + round / 100 % 3 - 1;
+    }
+    std::string digits(length, '0');
+    digits[0] = static_cast<char>('1' + random() % 9);
+    for (std::size_t i = 1; i < length; ++i) digits[i] = static_cast<char>('0' + random() % 10);
+
+    long double expected = 0.0L;
+    for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+    int rest = divisorPower;
+    for (; rest > 4932; rest -= 4096) expected /= step;
+    expected /= testsupport::strtoldInCNotation("1e" + std::to_string(rest));
+
+    // The comma after the first digit: the exponent (at most 4999) need not carry the power.
+    const std::string text = digits.substr(0, 1) + "," + digits.substr(1) + "e" +
+                             std::to_string(static_cast<int>(length) - 1 - divisorPower);
+    const long double actual = parseNumber(text, ",");
+    ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0)
+        << text.substr(0, 30) << "... (" << length << " digits) e-" << divisorPower;
+  }
+}
+
+// Only the first 4,900 significant digits make the whole number, step for step as the unit
+// rounds; each digit after them moves the decimal point only, one power of ten applied once.
+TEST(ParseNumber, DigitsAfterTheFirst4900MoveTheDecimalPointOnly) {
+  std::mt19937 random{4900};
+  for (int round = 0; round < 60; ++round) {
+    const std::size_t length = 4898 + random() % 5 + (round % 3 == 0 ? random() % 200 : 0);
+    std::string digits(length, '0');
+    digits[0] = static_cast<char>('1' + random() % 9);
+    for (std::size_t i = 1; i < length; ++i) digits[i] = static_cast<char>('0' + random() % 10);
+    const std::size_t kept = std::min<std::size_t>(length, 4900);
+    long double expected = 0.0L;
+    for (std::size_t i = 0; i < kept; ++i) expected = expected * 10.0L + (digits[i] - '0');
+    // Read as 0,ddd...e4000: the power applied is 4000 - length + dropped digits.
+    const int power = 4000 - static_cast<int>(kept);
+    expected /= testsupport::strtoldInCNotation("1e" + std::to_string(-power));
+    const long double actual = parseNumber("0," + digits + "e4000", ",");
+    ASSERT_EQ(std::memcmp(&actual, &expected, 10), 0) << length << " digits";
   }
 }
 
