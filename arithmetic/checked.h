@@ -12,8 +12,8 @@
 //   are silent.
 // - C++ leaves the order of the two operands' evaluation unspecified: where both sides of an
 //   operator are themselves computed, name the left one first so that the first fault wins.
-#include "arithmetic/faults.h"
 #include "arithmetic/extended.h"
+#include "arithmetic/faults.h"
 
 namespace blend {
 

@@ -23,9 +23,9 @@ form::FormModel longFields() {
   form::FormModel model{","};
   std::string digits(4901, '7');
   digits[2450] = ',';
-  for (const Control field :
-       {Control::Edit1, Control::Edit2, Control::Edit3, Control::Edit4, Control::Edit5,
-        Control::Edit6, Control::Edit10, Control::ComboBox1, Control::ComboBox3, Control::ComboBox4})
+  for (const Control field : {Control::Edit1, Control::Edit2, Control::Edit3, Control::Edit4,
+                              Control::Edit5, Control::Edit6, Control::Edit10, Control::ComboBox1,
+                              Control::ComboBox3, Control::ComboBox4})
     model.setText(field, digits);
   return model;
 }

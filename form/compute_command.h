@@ -1,10 +1,10 @@
 #pragma once
 // The Compute command of the button "Berechnen".
 //
-// Errors are not caught here: a text that is not a number (numbers::ConversionError) or a floating-point
-// fault (blend::FloatingPointError) ends the command at the failing step, and nothing is rolled
-// back, so every text written before that step keeps its new value. The caller (the window's
-// event handling) reports the error.
+// Errors are not caught here: a text that is not a number (numbers::ConversionError) or a
+// floating-point fault (blend::FloatingPointError) ends the command at the failing step, and
+// nothing is rolled back, so every text written before that step keeps its new value. The caller
+// (the window's event handling) reports the error.
 #include "form/form_model.h"
 
 namespace form {

@@ -1,6 +1,6 @@
 // The Compute command in the Nitrox/Trimix and Heliair modes.
-#include "blend/blend.h"
 #include "arithmetic/checked.h"
+#include "blend/blend.h"
 #include "form/compute_command.h"
 #include "form/compute_fields.h"
 #include "form/form_messages.h"

@@ -1,7 +1,7 @@
 // The Compute command in the air-topping mode: the target row shows the mixture that topping up
 // gives, and the plan fields show only the nitrox stage.
-#include "blend/blend.h"
 #include "arithmetic/checked.h"
+#include "blend/blend.h"
 #include "form/compute_command.h"
 #include "form/compute_fields.h"
 #include "form/form_messages.h"

@@ -20,35 +20,35 @@ constexpr std::array fonts{
     FontStyle{FontId::Title, "fontTitle", "Times New Roman", 48, true, true, false, navy},
     FontStyle{FontId::Subtitle, "fontSubtitle", "Times New Roman", 24, true, true, false, black},
     FontStyle{FontId::RowCaption, "fontRowCaption", "Times New Roman", 21, true, false, false,
-             black},
+              black},
     FontStyle{FontId::Field, "fontField", "Times New Roman", 19, true, false, false, black},
-    FontStyle{FontId::ResidualField, "fontResidualField", "Times New Roman", 19, false, false, false,
-             black},
+    FontStyle{FontId::ResidualField, "fontResidualField", "Times New Roman", 19, false, false,
+              false, black},
     FontStyle{FontId::FillPressure, "fontFillPressure", "Times New Roman", 16, true, false, false,
-             black},
+              black},
     FontStyle{FontId::PlanHeading, "fontPlanHeading", "Times New Roman", 24, true, true, true,
-             maroon},
+              maroon},
     FontStyle{FontId::PlanColumns, "fontPlanColumns", "Times New Roman", 21, true, true, true,
-             maroon},
+              maroon},
     FontStyle{FontId::Error, "fontError", "Arial", 13, false, true, true, red},
     FontStyle{FontId::Hint, "fontHint", "Times New Roman", 12, false, true, false, black},
 };
 
 constexpr ControlLayout label(Control control, int x, int y, FontId font) {
-  return {control, controlName(control), kindOf(control), x, y, std::nullopt, std::nullopt, font,
-          std::nullopt};
+  return {control, controlName(control), kindOf(control), x, y, std::nullopt, std::nullopt,
+          font,    std::nullopt};
 }
 
 constexpr ControlLayout bevel(Control control, int x, int y, int width, int height) {
-  return {control, controlName(control), kindOf(control), x, y, width, height, FontId::Window,
-          std::nullopt};
+  return {control, controlName(control), kindOf(control), x, y, width,
+          height,  FontId::Window,       std::nullopt};
 }
 
 // Edit fields, lists, buttons, the group frame, the radio buttons and the check box.
 constexpr ControlLayout windowed(Control control, int x, int y, int width, int height, FontId font,
                                  int tab, int listRowHeight = 0) {
-  return {control, controlName(control), kindOf(control), x, y, width, height, font, tab,
-          listRowHeight};
+  return {control, controlName(control), kindOf(control), x, y, width, height, font,
+          tab,     listRowHeight};
 }
 
 using enum FontId;
@@ -165,10 +165,9 @@ std::span<const ControlLayout> windowControls() {
 }
 
 const ControlLayout& windowControl(Control control) {
-  const auto found = std::find_if(controls.begin(), controls.end(),
-                                  [control](const ControlLayout& layout) {
-                                    return layout.control == control;
-                                  });
+  const auto found =
+      std::find_if(controls.begin(), controls.end(),
+                   [control](const ControlLayout& layout) { return layout.control == control; });
   if (found == controls.end())
     throw std::logic_error("no layout for " + std::string(controlName(control)));
   return *found;

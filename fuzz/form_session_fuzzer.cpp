@@ -26,11 +26,11 @@
 #include "form/compute_command.h"
 #include "form/form_model.h"
 #include "form/mode_handlers.h"
-#include "numbers/number_text.h"
-#include "tests/support/long_double_texts.h"
 #include "fuzz/floating_point_state.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
+#include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-#include "numbers/number_text.h"
-#include "tests/support/long_double_texts.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/number_reference.h"
+#include "numbers/number_text.h"
+#include "tests/support/long_double_texts.h"
 
 namespace {
 

@@ -17,7 +17,7 @@ constexpr int limbBits = 64;
 constexpr int fiveStep = 27;
 // Powers of five from 5^64 on are multiplied in as whole numbers, 5^(2^k) from a table: 5^4914
 // (the largest power the texts need) is then five products instead of 182 passes of 5^27.
-constexpr int firstSquaredPower = 6;  // 5^(2^6)
+constexpr int firstSquaredPower = 6;           // 5^(2^6)
 constexpr std::size_t exactSquaredPowers = 7;  // up to 5^(2^12) = 5^4096
 
 // sum + a × b + carry in two limbs: never overflows, (2^64 - 1)^2 + 2 (2^64 - 1) < 2^128.

@@ -43,8 +43,7 @@ constexpr int largestWordPowerOfFive = 27;  // 5^27 < 2^64 < 5^28
 // times a power of five held in one word is exact in two words, and the power of two a shift of
 // them, with no long integer to allocate.
 std::optional<BigUnsigned::SmallQuotient> doubledQuotientInTwoWords(std::uint64_t significand,
-                                                                    int twos,
-                                                                    std::uint64_t fives) {
+                                                                    int twos, std::uint64_t fives) {
   const blend::wide::U128 product = blend::wide::multiply(significand, fives);
   if (twos >= 0) {
     if (product.hi != 0 || twos >= 64 || (twos > 0 && (product.lo >> (64 - twos)) != 0))

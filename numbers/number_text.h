@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "arithmetic/faults.h"
 #include "arithmetic/extended.h"
+#include "arithmetic/faults.h"
 
 namespace numbers {
 

@@ -6,8 +6,8 @@
 #include "platform/application_window.h"
 #include "platform/windows/utf8.h"
 
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <QAbstractEventDispatcher>
 #include <QByteArray>
@@ -37,8 +37,7 @@ HICON mainIcon(int sizeMetric) {
 }
 
 bool isBroadcast(UINT message) {
-  return message == WM_SETTINGCHANGE || message == WM_QUERYENDSESSION ||
-         message == WM_ENDSESSION;
+  return message == WM_SETTINGCHANGE || message == WM_QUERYENDSESSION || message == WM_ENDSESSION;
 }
 
 }  // namespace
@@ -87,8 +86,7 @@ class ApplicationWindow::Window {
     if (handle_ == nullptr || mainWindow == nullptr) return;
     main_ = mainWindow;
     SetWindowLongPtrW(main_, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(handle_));
-    SetWindowSubclass(main_, &Window::mainProcedure, subclassId,
-                      reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(main_, &Window::mainProcedure, subclassId, reinterpret_cast<DWORD_PTR>(this));
   }
 
   void showMinimized(std::function<void()> showMainWindow) {
@@ -126,8 +124,8 @@ class ApplicationWindow::Window {
       msg.lParam = lParam;
       qintptr filtered = 0;
       QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-      if (dispatcher != nullptr &&
-          dispatcher->filterNativeEvent(QByteArrayLiteral("windows_generic_MSG"), &msg, &filtered)) {
+      if (dispatcher != nullptr && dispatcher->filterNativeEvent(
+                                       QByteArrayLiteral("windows_generic_MSG"), &msg, &filtered)) {
         result = static_cast<LRESULT>(filtered);
         return true;
       }
@@ -146,7 +144,8 @@ class ApplicationWindow::Window {
           if (IsIconic(main_)) ShowWindow(main_, SW_RESTORE);
           // The window the main window waits for, if a box is open; else the main window.
           HWND target = GetLastActivePopup(main_);
-          if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target)) target = main_;
+          if (target == nullptr || !IsWindowVisible(target) || !IsWindowEnabled(target))
+            target = main_;
           if (IsWindowVisible(target)) SetForegroundWindow(target);
         }
         return true;

@@ -36,8 +36,9 @@ QStringList contextMenuOf(QLineEdit& line) {
 }
 
 const QStringList germanEditEntries{
-    QStringLiteral("Rückgängig"), QStringLiteral("Ausschneiden"), QStringLiteral("Kopieren"),
-    QStringLiteral("Einfügen"),   QStringLiteral("Löschen"),      QStringLiteral("Alles auswählen")};
+    QStringLiteral("Rückgängig"), QStringLiteral("Ausschneiden"),
+    QStringLiteral("Kopieren"),   QStringLiteral("Einfügen"),
+    QStringLiteral("Löschen"),    QStringLiteral("Alles auswählen")};
 
 class QtTexts : public testing::Test {
  protected:
@@ -59,8 +60,8 @@ TEST_F(QtTexts, FieldAndListMenusReadGerman) {
   for (QLineEdit* line : {&field, list.lineEdit()}) {
     const QStringList entries = contextMenuOf(*line);
     for (const QString& entry : germanEditEntries)
-      EXPECT_TRUE(entries.contains(entry)) << entry.toStdString() << " missing in "
-                                           << entries.join(u", ").toStdString();
+      EXPECT_TRUE(entries.contains(entry))
+          << entry.toStdString() << " missing in " << entries.join(u", ").toStdString();
   }
   // The scroll bars' menus take their texts from the same translation.
   EXPECT_EQ(QCoreApplication::translate("QScrollBar", "Scroll here"),

@@ -149,10 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                   FloatingPointFault::InvalidOperation, kInvalid},
         FaultCase{"LitresOverflow", [] { computeFillLitres(computeFillPlan(sound()), 1e4932L); },
                   FloatingPointFault::Overflow, kOverflow},
-        FaultCase{"MixSumOverflow",
-                  [] {
-                    mixSumValid(fractions(1e4932L, 0, 0));
-                  },
+        FaultCase{"MixSumOverflow", [] { mixSumValid(fractions(1e4932L, 0, 0)); },
                   FloatingPointFault::Overflow, kOverflow},
         FaultCase{"MixSumInfinitiesCancel",
                   [] {

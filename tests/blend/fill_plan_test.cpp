@@ -161,14 +161,15 @@ TEST_P(MixSum, AcceptsExactlyTheClosedRange) {
 // 100.01. Helium of 2^-64 vanishes in the sum 0.21 + 0.7901 before the product is taken.
 INSTANTIATE_TEST_SUITE_P(
     Bounds, MixSum,
-    ::testing::Values(SumCase{fractions(0.21L, 0.7899L, 0.0L), true}, SumCase{mix(21, 78.99L, 0), true},
-                      SumCase{fractions(0.21L, 0.7901L, 0.0L), true}, SumCase{mix(21, 79.01L, 0), true},
-                      SumCase{fractions(0.21L, 0.7898L, 0.0L), false},
-                      SumCase{fractions(0.21L, 0.7902L, 0.0L), false}, SumCase{fractions(kBelowLower, 0, 0), false},
-                      SumCase{fractions(kAboveUpper, 0, 0), false},
-                      SumCase{fractions(0.21L, 0.7901L, 0x1p-64L), true}, SumCase{mix(21, 35, 44), true},
-                      SumCase{mix(20.8L, 79.2L, 0), true}, SumCase{mix(50, 60, -10), true},
-                      SumCase{mix(0, 0, 0), false}, SumCase{mix(100, 100, 0), false}));
+    ::testing::Values(
+        SumCase{fractions(0.21L, 0.7899L, 0.0L), true}, SumCase{mix(21, 78.99L, 0), true},
+        SumCase{fractions(0.21L, 0.7901L, 0.0L), true}, SumCase{mix(21, 79.01L, 0), true},
+        SumCase{fractions(0.21L, 0.7898L, 0.0L), false},
+        SumCase{fractions(0.21L, 0.7902L, 0.0L), false},
+        SumCase{fractions(kBelowLower, 0, 0), false}, SumCase{fractions(kAboveUpper, 0, 0), false},
+        SumCase{fractions(0.21L, 0.7901L, 0x1p-64L), true}, SumCase{mix(21, 35, 44), true},
+        SumCase{mix(20.8L, 79.2L, 0), true}, SumCase{mix(50, 60, -10), true},
+        SumCase{mix(0, 0, 0), false}, SumCase{mix(100, 100, 0), false}));
 
 TEST(MixSum, BoundaryRowsLieOnTheBounds) {
   EXPECT_LD_SAME(pct(78.99L), 0.7899L);

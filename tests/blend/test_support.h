@@ -61,8 +61,8 @@ inline std::string show(Extended v) {
 }
 
 template <class Actual, class Expected, class Tolerance>
-::testing::AssertionResult nearFormat(const char* actualText, const char* expectedText,
-                                      const char*, Actual actualValue, Expected expectedValue,
+::testing::AssertionResult nearFormat(const char* actualText, const char* expectedText, const char*,
+                                      Actual actualValue, Expected expectedValue,
                                       Tolerance toleranceValue) {
   const long double actual = ld(actualValue), expected = ld(expectedValue),
                     tolerance = ld(toleranceValue);

@@ -5,8 +5,8 @@
 //       Lists the top-level windows of the process that owns WINDOW, one line each:
 //         window=0x... visible=0|1 minimized=0|1 maximized=0|1 rect=LEFT,TOP,RIGHT,BOTTOM
 //         owner=0x... appwindow=0|1 toolwindow=0|1
-//         taskbar=0|1 active=0|1 enabled=0|1 big_icon=0|1 small_icon=0|1 icon=MAINICON|other|unknown|none
-//         class="..." text="..."
+//         taskbar=0|1 active=0|1 enabled=0|1 big_icon=0|1 small_icon=0|1
+//         icon=MAINICON|other|unknown|none class="..." text="..."
 //       taskbar=1 marks the windows that get a taskbar button (and an Alt+Tab entry) by
 //       Windows' rule: visible, and either neither owned nor a tool window, or an app window.
 //       icon= compares the window's big icon, drawn, with the icon MAINICON of the process's
@@ -71,7 +71,8 @@ int said(int code, const char* why) {
 // The process that owns the top-level window of text `name`, or the process "pid:N"; 0 when
 // there is none.
 DWORD processOf(const wchar_t* name) {
-  if (std::wcsncmp(name, L"pid:", 4) == 0) return static_cast<DWORD>(std::wcstoul(name + 4, nullptr, 0));
+  if (std::wcsncmp(name, L"pid:", 4) == 0)
+    return static_cast<DWORD>(std::wcstoul(name + 4, nullptr, 0));
   Search search{name, 0};
   EnumWindows(findByText, reinterpret_cast<LPARAM>(&search));
   return search.process;
@@ -136,7 +137,8 @@ std::vector<unsigned char> pixels(HICON icon, int size) {
     if (DrawIconEx(dc, 0, 0, icon, size, size, 0, nullptr, DI_NORMAL)) {
       GdiFlush();
       const auto* bytes = static_cast<const unsigned char*>(bits);
-      result.assign(bytes, bytes + static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
+      result.assign(bytes,
+                    bytes + static_cast<std::size_t>(size) * static_cast<std::size_t>(size) * 4);
     }
     SelectObject(dc, old);
     DeleteObject(bitmap);
@@ -168,7 +170,8 @@ const char* compareWithMainIcon(HICON icon, DWORD process) {
                                 LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   if (file == nullptr) return "unknown";
   auto* mainIcon = static_cast<HICON>(LoadImageW(file, L"MAINICON", IMAGE_ICON, size, size, 0));
-  const std::vector<unsigned char> expected = mainIcon ? pixels(mainIcon, size) : std::vector<unsigned char>();
+  const std::vector<unsigned char> expected =
+      mainIcon ? pixels(mainIcon, size) : std::vector<unsigned char>();
   if (mainIcon != nullptr) DestroyIcon(mainIcon);
   FreeLibrary(file);
   if (expected.empty()) return "unknown";
@@ -191,18 +194,19 @@ void describe(HWND window, DWORD process) {
   const HICON small = windowIcon(window, ICON_SMALL);
   RECT rect{};
   GetWindowRect(window, &rect);
-  std::printf("window=%p visible=%d minimized=%d maximized=%d rect=%ld,%ld,%ld,%ld owner=%p appwindow=%d toolwindow=%d taskbar=%d "
-              "active=%d enabled=%d big_icon=%d small_icon=%d icon=%s class=\"%s\" text=\"%s\"\n",
-              static_cast<void*>(window), IsWindowVisible(window) ? 1 : 0,
-              IsIconic(window) ? 1 : 0, IsZoomed(window) ? 1 : 0, rect.left, rect.top, rect.right,
-              rect.bottom, static_cast<void*>(GetWindow(window, GW_OWNER)),
-              (exStyle(window) & WS_EX_APPWINDOW) != 0 ? 1 : 0,
-              (exStyle(window) & WS_EX_TOOLWINDOW) != 0 ? 1 : 0,
-              getsTaskbarButton(window) ? 1 : 0, GetForegroundWindow() == window ? 1 : 0,
-              IsWindowEnabled(window) ? 1 : 0,
-              big != nullptr ? 1 : 0, small != nullptr ? 1 : 0,
-              getsTaskbarButton(window) ? compareWithMainIcon(big, process) : "-",
-              utf8(className).c_str(), utf8(text).c_str());
+  std::printf(
+      "window=%p visible=%d minimized=%d maximized=%d rect=%ld,%ld,%ld,%ld owner=%p appwindow=%d "
+      "toolwindow=%d taskbar=%d "
+      "active=%d enabled=%d big_icon=%d small_icon=%d icon=%s class=\"%s\" text=\"%s\"\n",
+      static_cast<void*>(window), IsWindowVisible(window) ? 1 : 0, IsIconic(window) ? 1 : 0,
+      IsZoomed(window) ? 1 : 0, rect.left, rect.top, rect.right, rect.bottom,
+      static_cast<void*>(GetWindow(window, GW_OWNER)),
+      (exStyle(window) & WS_EX_APPWINDOW) != 0 ? 1 : 0,
+      (exStyle(window) & WS_EX_TOOLWINDOW) != 0 ? 1 : 0, getsTaskbarButton(window) ? 1 : 0,
+      GetForegroundWindow() == window ? 1 : 0, IsWindowEnabled(window) ? 1 : 0,
+      big != nullptr ? 1 : 0, small != nullptr ? 1 : 0,
+      getsTaskbarButton(window) ? compareWithMainIcon(big, process) : "-", utf8(className).c_str(),
+      utf8(text).c_str());
 }
 
 int list(DWORD process) {
@@ -245,14 +249,16 @@ int endSession(DWORD process) {
     }
     endedWithin = ended(0);
     std::printf("WM_ENDSESSION %p: not answered, %s\n", static_cast<void*>(window),
-                endedWithin ? "the program has ended"
-                            : (IsWindow(window) ? "no answer" : "the window is gone, the program runs on"));
+                endedWithin
+                    ? "the program has ended"
+                    : (IsWindow(window) ? "no answer" : "the window is gone, the program runs on"));
     break;
   }
   int result = 0;
   if (!endedWithin) {
-    std::printf("the program did not end while handling WM_ENDSESSION: Windows would end it "
-                "now, not with exit code 0\n");
+    std::printf(
+        "the program did not end while handling WM_ENDSESSION: Windows would end it "
+        "now, not with exit code 0\n");
     result = 1;
   } else {
     DWORD code = 0;
@@ -283,10 +289,14 @@ int taskbar(DWORD process, const wchar_t* command) {
     return 0;
   }
   WPARAM code = 0;
-  if (std::wcscmp(command, L"minimize") == 0) code = SC_MINIMIZE;
-  else if (std::wcscmp(command, L"restore") == 0) code = SC_RESTORE;
-  else if (std::wcscmp(command, L"close") == 0) code = SC_CLOSE;
-  else return said(2, "no such taskbar command");
+  if (std::wcscmp(command, L"minimize") == 0)
+    code = SC_MINIMIZE;
+  else if (std::wcscmp(command, L"restore") == 0)
+    code = SC_RESTORE;
+  else if (std::wcscmp(command, L"close") == 0)
+    code = SC_CLOSE;
+  else
+    return said(2, "no such taskbar command");
   if (PostMessageW(window, WM_SYSCOMMAND, code, 0)) return 0;
   std::printf("the command was not posted: error %lu\n", GetLastError());
   return 1;
@@ -319,8 +329,10 @@ int start(const wchar_t* show, const wchar_t* program) {
   static constexpr struct {
     const wchar_t* name;
     WORD command;
-  } commands[] = {{L"minnoactive", SW_SHOWMINNOACTIVE}, {L"minimized", SW_SHOWMINIMIZED},
-                  {L"minimize", SW_MINIMIZE}, {L"maximized", SW_SHOWMAXIMIZED},
+  } commands[] = {{L"minnoactive", SW_SHOWMINNOACTIVE},
+                  {L"minimized", SW_SHOWMINIMIZED},
+                  {L"minimize", SW_MINIMIZE},
+                  {L"maximized", SW_SHOWMAXIMIZED},
                   {L"normal", SW_SHOWNORMAL}};
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
@@ -351,8 +363,9 @@ int start(const wchar_t* show, const wchar_t* program) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 3) {
-    std::fprintf(stdout, "usage: wintool list|end-session|taskbar|wait|exit-code WINDOW [...]\n"
-                         "       wintool start SHOW PROGRAM\n");
+    std::fprintf(stdout,
+                 "usage: wintool list|end-session|taskbar|wait|exit-code WINDOW [...]\n"
+                 "       wintool start SHOW PROGRAM\n");
     return 2;
   }
   const std::wstring command = argv[1];
@@ -366,6 +379,7 @@ int wmain(int argc, wchar_t** argv) {
   if (command == L"end-session") return endSession(process);
   if (command == L"exit-code") return exitCode(process);
   if (command == L"taskbar" && argc == 4) return taskbar(process, argv[3]);
-  if (command == L"wait" && argc >= 4) return wait(process, argv[3], argc > 4 ? std::wcstod(argv[4], nullptr) : 20.0);
+  if (command == L"wait" && argc >= 4)
+    return wait(process, argv[3], argc > 4 ? std::wcstod(argv[4], nullptr) : 20.0);
   return said(2, "unknown command");
 }

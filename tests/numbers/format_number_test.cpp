@@ -143,7 +143,8 @@ TEST(FormatNumber, OneDecimalTextReadsBack) {
       const long double magnitude = std::pow(10.0L, static_cast<long double>(decades(random)));
       const long double value = random() % 2 == 0 ? magnitude : -magnitude;
       const std::string text = formatOneDecimal(value, separator);
-      ASSERT_EQ(formatOneDecimal(numbers::viaLongDouble::parseNumber(text, separator), separator), text)
+      ASSERT_EQ(formatOneDecimal(numbers::viaLongDouble::parseNumber(text, separator), separator),
+                text)
           << static_cast<double>(value);
     }
   }

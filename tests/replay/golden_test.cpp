@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "replay_files.h"
 #include "form/accessible_names.h"
 #include "form/window_layout.h"
+#include "replay_files.h"
 #include "tools/form_replay/replay.h"
 
 namespace {
@@ -141,9 +141,8 @@ TEST(FormReplayLayout, IsTheWindowsLayout) {
   EXPECT_EQ(edit8->at("caption"), "Label21");
   EXPECT_EQ(edit8->at("secondCaption"), "Label24");
   EXPECT_EQ(edit8->at("unit"), "Label19");
-  const std::size_t named = static_cast<std::size_t>(
-      std::count_if(controls.begin(), controls.end(),
-                    [](const json& c) { return !c.at("caption").is_null(); }));
+  const std::size_t named = static_cast<std::size_t>(std::count_if(
+      controls.begin(), controls.end(), [](const json& c) { return !c.at("caption").is_null(); }));
   EXPECT_EQ(named, form::namedFields().size());
 }
 

@@ -32,7 +32,8 @@ TEST(WindowFonts, DesignedFacesOrTheirMetricTwins) {
   int checked = 0;
   for (const form::FontStyle& style : form::windowFonts()) {
     SCOPED_TRACE(std::string(style.name));
-    const auto* face = std::ranges::find(faces, style.face, [](const auto& f) { return f.designed; });
+    const auto* face =
+        std::ranges::find(faces, style.face, [](const auto& f) { return f.designed; });
     ASSERT_NE(face, std::end(faces));
     const QFont font = window::qtFont(style);
     const QString used = QFontInfo(font).family();
@@ -52,8 +53,8 @@ TEST(WindowFonts, DesignedFacesOrTheirMetricTwins) {
 // name, never replaced by a fixed stand-in. (Liberation Mono comes with the Liberation fonts.)
 TEST(WindowFonts, AnInstalledFaceIsUsedInEveryStyle) {
   for (const bool italic : {false, true}) {
-    const form::FontStyle style{form::FontId::Field, "test", "Liberation Mono", 19, true, italic,
-                                false, std::nullopt};
+    const form::FontStyle style{
+        form::FontId::Field, "test", "Liberation Mono", 19, true, italic, false, std::nullopt};
     const QFont font = window::qtFont(style);
     EXPECT_EQ(font.family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(QFontInfo(font).family(), QStringLiteral("Liberation Mono"));

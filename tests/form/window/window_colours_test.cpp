@@ -23,13 +23,20 @@ QPalette darkScheme() {
     QPalette::ColorRole role;
     QColor colour;
   } colours[] = {
-      {QPalette::Window, QColor(0x2a, 0x2e, 0x32)},     {QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc)},
-      {QPalette::Base, QColor(0x1b, 0x1e, 0x20)},       {QPalette::AlternateBase, QColor(0x23, 0x26, 0x29)},
-      {QPalette::Text, QColor(0xfc, 0xfc, 0xfc)},       {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
-      {QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc)}, {QPalette::Highlight, QColor(0x3d, 0xae, 0xe9)},
-      {QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc)}, {QPalette::Light, QColor(0x40, 0x46, 0x4c)},
-      {QPalette::Midlight, QColor(0x36, 0x3b, 0x40)},   {QPalette::Mid, QColor(0x22, 0x25, 0x28)},
-      {QPalette::Dark, QColor(0x19, 0x1b, 0x1d)},       {QPalette::Shadow, QColor(0x0e, 0x0f, 0x10)},
+      {QPalette::Window, QColor(0x2a, 0x2e, 0x32)},
+      {QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc)},
+      {QPalette::Base, QColor(0x1b, 0x1e, 0x20)},
+      {QPalette::AlternateBase, QColor(0x23, 0x26, 0x29)},
+      {QPalette::Text, QColor(0xfc, 0xfc, 0xfc)},
+      {QPalette::Button, QColor(0x31, 0x36, 0x3b)},
+      {QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc)},
+      {QPalette::Highlight, QColor(0x3d, 0xae, 0xe9)},
+      {QPalette::HighlightedText, QColor(0xfc, 0xfc, 0xfc)},
+      {QPalette::Light, QColor(0x40, 0x46, 0x4c)},
+      {QPalette::Midlight, QColor(0x36, 0x3b, 0x40)},
+      {QPalette::Mid, QColor(0x22, 0x25, 0x28)},
+      {QPalette::Dark, QColor(0x19, 0x1b, 0x1d)},
+      {QPalette::Shadow, QColor(0x0e, 0x0f, 0x10)},
   };
   for (const auto& [role, colour] : colours) palette.setColor(role, colour);
   return palette;
@@ -51,7 +58,8 @@ std::vector<DrawnText> drawnTexts(const WindowTest& test) {
     const QPalette& palette = widget.palette();
     switch (layout.kind) {
       case form::ControlKind::Label:  // fills its rectangle with the window colour
-        texts.push_back({name, palette.color(QPalette::WindowText), palette.color(QPalette::Window)});
+        texts.push_back(
+            {name, palette.color(QPalette::WindowText), palette.color(QPalette::Window)});
         break;
       case form::ControlKind::EditField:
         texts.push_back({name, palette.color(QPalette::Text), palette.color(QPalette::Base)});
@@ -62,7 +70,8 @@ std::vector<DrawnText> drawnTexts(const WindowTest& test) {
         break;
       }
       case form::ControlKind::PushButton:
-        texts.push_back({name, palette.color(QPalette::ButtonText), palette.color(QPalette::Button)});
+        texts.push_back(
+            {name, palette.color(QPalette::ButtonText), palette.color(QPalette::Button)});
         break;
       case form::ControlKind::RadioButton:
       case form::ControlKind::CheckBox:  // drawn on the surface behind them
@@ -149,8 +158,7 @@ TEST_F(LightSchemeWindow, FollowsASchemeChangedWhileRunning) {
     const ::Scheme dark(darkScheme());
     for (const DrawnText& drawn : drawnTexts(*this)) {
       if (isErrorLine(drawn.control)) continue;
-      EXPECT_GE(contrastRatio(drawn.text, drawn.ground), window::readableContrast)
-          << drawn.control;
+      EXPECT_GE(contrastRatio(drawn.text, drawn.ground), window::readableContrast) << drawn.control;
     }
   }
   EXPECT_FALSE(window_.testAttribute(Qt::WA_SetPalette));

@@ -14,9 +14,9 @@ namespace {
 
 using form::Control;
 
-const char* const textControls[] = {"Edit1", "Edit2",  "Edit3",  "Edit4",  "Edit5",    "Edit6",
-                                    "Edit7", "Edit8",  "Edit9",  "Edit10", "Edit11",   "Edit12",
-                                    "Edit13", "Edit14", "ComboBox1", "ComboBox3", "ComboBox4"};
+const char* const textControls[] = {
+    "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",     "Edit7",     "Edit8",    "Edit9",
+    "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "ComboBox1", "ComboBox3", "ComboBox4"};
 
 class WindowSelection : public WindowTest {
  protected:
