@@ -1,0 +1,194 @@
+"""The page in WebKit, the engine of every browser on an iPhone or iPad and of Safari: Debian's
+WebKitGTK, in the GNOME browser epiphany, driven through WebKitWebDriver (python3-selenium).
+
+WebKitGTK draws on an X display even when nobody looks and talks to a session bus, so each
+browser has a bare Xvfb and a private dbus-daemon of its own. In a container without user
+namespaces its web processes cannot be sandboxed, and without a GPU it must not composite.
+Epiphany takes its languages and its zoom from its settings (GSettings, here a key file in the
+browser's own folder): WebKit reads the system's language, `en` here, unless told.
+
+What it cannot be made to do: touch (WebKitGTK's driver has no touch input, and the page sees
+no touch screen), so a tap is a click; a window narrower than epiphany's own least width, so
+the phone's 412 CSS pixels are a wider window zoomed in; a script that runs before the page's
+own, so the Content-Security-Policy's violations are collected from the moment the page is
+ready; the browser's network log, so the page's requests are those its performance timeline
+records."""
+
+import os
+import socket
+import subprocess
+import tempfile
+
+from .browser import (VIOLATION_LISTENER, PageLauncher, WebDriverSession, descendants,
+                      end_processes, free_port)
+from .checks import Skip, not_emulated
+from .screen import wait_until
+
+EPIPHANY = "/usr/bin/epiphany"
+WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
+TOOLS = (EPIPHANY, WEBKIT_DRIVER, "/usr/bin/Xvfb", "/usr/bin/dbus-daemon")
+
+# The zoom at which epiphany shows the phone's page: its window cannot be narrower than about
+# 520 pixels, and 412 CSS pixels at this zoom are 618.
+PHONE_ZOOM = 1.5
+# The screen the browser's window lies on: room for the largest page the tests open (1280 ×
+# 1024 CSS pixels) with epiphany's header bar, and for the zoomed phone.
+SCREEN = (1700, 1800)
+
+
+class Epiphany(WebDriverSession):
+    """One epiphany in automation mode, with a fresh profile, through WebKitWebDriver."""
+
+    engine = "webkit"
+
+    def __init__(self, desktop, language, mobile):
+        from selenium import webdriver
+        from selenium.webdriver.webkitgtk.options import Options
+
+        self.processes = []
+        self.folder = tempfile.mkdtemp(prefix="webkit-", dir=desktop.workdir)
+        self.zoom = PHONE_ZOOM if mobile else 1.0
+        try:
+            environment = self._environment(language)
+            port = free_port()
+            self.processes.append(subprocess.Popen(
+                [WEBKIT_DRIVER, f"--port={port}"], env=environment,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            wait_until(lambda: _answers(port), 30, "WebKitWebDriver to listen")
+            options = Options()
+            options.binary_location = EPIPHANY
+            options.add_argument("--automation-mode")
+            options.set_capability("browserName", "Epiphany")
+            self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}",
+                                           options=options)
+            self.driver.set_script_timeout(60)
+            self._size_viewport(desktop.width, desktop.height)
+        except Exception:
+            self.quit()
+            raise
+        self.violations_watched = False
+
+    def _environment(self, language):
+        read_end, write_end = os.pipe()
+        self.processes.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise RuntimeError("Xvfb did not start")
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(bus)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("dbus-daemon did not start")
+        config = os.path.join(self.folder, "config")
+        settings = os.path.join(config, "glib-2.0", "settings")
+        os.makedirs(settings)
+        with open(os.path.join(settings, "keyfile"), "w") as keyfile:
+            keyfile.write("[org/gnome/epiphany/web]\n"
+                          f"language=['{language}']\n"
+                          f"default-zoom-level={self.zoom}\n")
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        environment = {key: value for key, value in os.environ.items()
+                       if key not in ("WAYLAND_DISPLAY", "LANG", "LANGUAGE")
+                       and not key.startswith("LC_")}
+        environment.update(
+            DISPLAY=":" + display, DBUS_SESSION_BUS_ADDRESS=address, HOME=self.folder,
+            XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
+            XDG_DATA_HOME=os.path.join(self.folder, "data"),
+            XDG_CACHE_HOME=os.path.join(self.folder, "cache"), GSETTINGS_BACKEND="keyfile",
+            WEBKIT_DISABLE_SANDBOX_THIS_IS_DANGEROUS="1", WEBKIT_DISABLE_COMPOSITING_MODE="1",
+            # No screen reader listens: GTK need not start the accessibility bus.
+            NO_AT_BRIDGE="1")
+        return environment
+
+    def _size_viewport(self, width, height):
+        """The window sized so that the page's viewport is `width` × `height` CSS pixels: its
+        frame and header bar are epiphany's, the zoom the settings'."""
+        outer = (round(width * self.zoom), round(height * self.zoom))
+        for _ in range(3):
+            self.driver.set_window_rect(width=outer[0], height=outer[1])
+            inner = self.script("return [innerWidth, innerHeight]")
+            # A zoomed height may round to the CSS pixel next to it.
+            if inner[0] == width and abs(inner[1] - height) <= (self.zoom != 1):
+                return
+            outer = (outer[0] + round((width - inner[0]) * self.zoom),
+                     outer[1] + round((height - inner[1]) * self.zoom))
+        raise AssertionError(f"epiphany's viewport is {inner}, not {width} × {height} CSS "
+                             f"pixels, in a window of {outer}")
+
+    def open(self, url):
+        super().open(url)
+        self._watch_violations()
+
+    def reload(self):
+        super().reload()
+        self._watch_violations()
+
+    def _watch_violations(self):
+        if not self.violations_watched:
+            not_emulated(self.engine, "a script before the page's own",
+                         "Content-Security-Policy violations collected from the page's load "
+                         "on")
+            self.violations_watched = True
+        self.script(VIOLATION_LISTENER)
+
+    def tap(self, element):
+        not_emulated(self.engine, "touch (no touch input in WebKitGTK's driver)",
+                     "a tap is a mouse click at the same place")
+        self.click(element)
+
+    def requests(self):
+        not_emulated(self.engine, "the browser's network log",
+                     "the requests the page's performance timeline records")
+        return self.script(
+            "const names = performance.getEntriesByType('navigation')"
+            "  .concat(performance.getEntriesByType('resource')).map(e => e.name);"
+            "const seen = window.quozmarRequestsSeen || 0;"
+            "window.quozmarRequestsSeen = names.length;"
+            "return names.slice(seen);")
+
+    def quit(self):
+        driver = getattr(self, "driver", None)
+        pids = [pid for process in self.processes for pid in descendants(process.pid)]
+        if driver is not None:
+            try:
+                driver.quit()
+            except Exception:  # a browser that has gone is ended below all the same
+                pass
+        pids += [pid for process in self.processes for pid in descendants(process.pid)]
+        end_processes(list(dict.fromkeys(pids)))
+        end_processes([process.pid for process in reversed(self.processes)])
+        for process in self.processes:
+            if process.poll() is None:
+                process.kill()
+            process.wait()
+            if process.stdout:
+                process.stdout.close()
+
+
+def _answers(port):
+    with socket.socket() as probe:
+        return probe.connect_ex(("127.0.0.1", port)) == 0
+
+
+class WebKit(PageLauncher):
+    """The page in WebKitGTK's epiphany, the engine of every browser on an iPhone."""
+
+    engine = "webkit"
+    session = Epiphany
+
+    def __init__(self, program):
+        missing = [tool for tool in TOOLS if not os.access(tool, os.X_OK)]
+        if missing:
+            raise Skip(f"missing {', '.join(missing)} (scripts/install-deps --web)")
+        try:
+            import selenium  # noqa: F401
+        except ImportError:
+            raise Skip("python3-selenium missing (scripts/install-deps --web)") from None
+        super().__init__(program)
