@@ -2,7 +2,7 @@
 #
 # Debian's emcc keeps its system libraries in /usr/share/emscripten/cache, owned by root and
 # declared frozen: it will build nothing there. That cache lacks some variants (the C++ runtime
-# for -fwasm-exceptions may be among them, depending on the package's build), so emcc gets a
+# for -fexceptions may be among them, depending on the package's build), so emcc gets a
 # cache of its own in the user's cache folder: the packaged libraries linked in, anything
 # missing built once and kept. The same works for root on a bare machine and for a user.
 use_emscripten_cache() {
