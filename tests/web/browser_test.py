@@ -1,23 +1,19 @@
 #!/usr/bin/env python3
-"""What only the page has, in headless chromium on the loopback (the kit's `Browser`):
+"""What only the page has, in a browser on the loopback (the kit's `Browser`, `WebKit` or
+`Firefox`):
 
-    browser_test.py --browser SCENARIO SERVE_WEB
+    browser_test.py --browser [--engine chromium|webkit|firefox] SCENARIO SERVE_WEB
 
 the narrow layout of a phone, the page offline, its installability, that it stays on its origin
 under its Content-Security-Policy, and the names a screen reader gives its fields. The texts the
 page must show are the form model's for the same steps (form-replay), as in program_test.py.
 """
 
-import json
-import os
 import socket
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-
-from quozmar_desktop import check, form_replay, run, wait_until  # noqa: E402
-from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES  # noqa: E402
-from quozmar_desktop.form_replay import Replay  # noqa: E402
+from quozmar_desktop import check, form_replay, run, wait_until
+from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES
+from quozmar_desktop.form_replay import Replay
 
 # The phone of the narrow layout, in CSS pixels.
 PHONE = (412, 915)
@@ -35,17 +31,6 @@ def expect_initial_plan(page, what):
     for control in ("Edit7", "Edit8", "Edit9", "Edit12", "Edit13", "Edit14"):
         page.wait_for_text(control, expected[control])
     check(page.is_active(), f"{what}: no error box")
-
-
-def tap(page, control):
-    """A finger's tap at the control's centre (touch events, from which the browser makes the
-    click)."""
-    page.script("arguments[0].scrollIntoView({block: 'center'})", page.element(control))
-    x, y = page.script("const r = arguments[0].getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]", page.element(control))
-    for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-        page.running.browser.cdp("Input.dispatchTouchEvent", {"type": kind,
-                                                             "touchPoints": points})
 
 
 # Where each element of the window lies in the page (not the viewport), its text, and whether it
@@ -133,7 +118,7 @@ def check_error_line_in_view(page):
     expected = replay.contents()["texts"]["Label33"]
     check(expected, "the model writes no error line for a mix of 110 %")
     page.replace_text("Edit1", "50")
-    tap(page, "Button2")
+    page.tap("Button2")
     page.wait_for_text("Label33", expected)
     for control in ("Label33", "Edit7"):
         box = page.script("const r = arguments[0].getBoundingClientRect();"
@@ -193,7 +178,7 @@ def narrow_layout(launcher):
                 faults.append(f"{control} brings up no numeric keypad ({box['keypad']!r})")
         check(not faults, "on the phone: " + "; ".join(faults))
         check_column(page, width)
-        tap(page, "Button2")
+        page.tap("Button2")
         expect_initial_plan(page, "a tap on Berechnen")
         check_error_line_in_view(page)
 
@@ -206,8 +191,7 @@ def wait_for_service_worker(page):
                         "                     late])")
     check(ready, "no service worker became ready within 30 s")
     if not page.script("return navigator.serviceWorker.controller !== null"):
-        page.driver.refresh()
-        page = page.running.main_window()
+        page = page.running.reload()
     wait_until(lambda: page.script("return navigator.serviceWorker.controller !== null"), 30,
                "the service worker to control the page")
     return page
@@ -224,36 +208,64 @@ def offline(launcher):
         port = int(running.url.rsplit(":", 1)[1].strip("/"))
         with socket.socket() as probe:
             check(probe.connect_ex(("127.0.0.1", port)) != 0, "the server still answers")
-        page.driver.refresh()
-        page = running.main_window()
+        page = running.reload()
         page.click("Button2")
         expect_initial_plan(page, "offline")
 
 
+# What the manifest must say and hold for a phone to install the page as an app of its own.
+MANIFEST_CHECK = """
+const link = document.querySelector("link[rel=manifest]");
+const manifestUrl = new URL(link.href, location.href);
+const manifest = await (await fetch(manifestUrl)).json();
+const start = new URL(manifest.start_url ?? ".", manifestUrl);
+const scope = new URL(manifest.scope ?? ".", manifestUrl);
+const icons = [];
+for (const icon of manifest.icons ?? []) {
+  const image = new Image();
+  image.src = new URL(icon.src, manifestUrl);
+  const loaded = await image.decode().then(() => true, () => false);
+  icons.push({sizes: icon.sizes, loaded, width: image.naturalWidth, height: image.naturalHeight});
+}
+const touchIcon = document.querySelector("link[rel=apple-touch-icon]");
+let touchIconLoads = false;
+if (touchIcon) {
+  const image = new Image();
+  image.src = touchIcon.href;
+  touchIconLoads = await image.decode().then(() => true, () => false);
+}
+return {display: manifest.display, lang: manifest.lang, name: manifest.name ?? "",
+        startOnOrigin: start.origin === location.origin, scopeOnOrigin: scope.origin === location.origin,
+        startInScope: start.href.startsWith(scope.href), icons, touchIconLoads,
+        controlled: navigator.serviceWorker.controller !== null};
+"""
+
+
 def installable(launcher):
-    """Chromium's own check finds nothing that keeps the page from being installed, and the
-    manifest makes it a German app of its own window."""
+    """The browser's own check finds nothing that keeps the page from being installed (only
+    Chromium has one); in every engine the manifest makes it a German app of its own window,
+    named, starting on the site's origin within its scope, with icons that load at their sizes
+    (one of at least 192 pixels), the home screen's icon of an iPhone loads, and the service
+    worker that keeps it for offline use controls the page."""
     with launcher.desktop() as desktop:
         running = launcher.start(desktop, separator=",")
         page = running.main_window()
         page = wait_for_service_worker(page)
-        errors = running.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
-        check(errors == [], f"not installable: {errors}")
-        manifest = running.browser.cdp("Page.getAppManifest")
-        check(not manifest.get("errors"), f"the manifest has errors: {manifest.get('errors')}")
-        parsed = json.loads(manifest["data"])
-        check(parsed.get("display") == "standalone" and parsed.get("lang", "").startswith("de"),
-              f"the manifest: display {parsed.get('display')!r}, lang {parsed.get('lang')!r}")
-
-
-def requests_of(running):
-    """The address of every request the browser made since the last call."""
-    entries = running.driver.get_log("performance")
-    messages = (json.loads(entry["message"])["message"] for entry in entries)
-    # The browser's own pages (its new tab, before the page is opened) are not the page's.
-    return [m["params"]["request"]["url"] for m in messages
-            if m["method"] == "Network.requestWillBeSent"
-            and not m["params"].get("documentURL", "").startswith("chrome:")]
+        errors = running.browser.installability_errors()
+        check(errors in ([], None), f"not installable: {errors}")
+        manifest = page.script(f"return (async () => {{ {MANIFEST_CHECK} }})()")
+        check(manifest["display"] == "standalone" and (manifest["lang"] or "").startswith("de"),
+              f"the manifest: display {manifest['display']!r}, lang {manifest['lang']!r}")
+        check(manifest["name"], "the manifest names no app")
+        check(manifest["startOnOrigin"] and manifest["scopeOnOrigin"] and manifest["startInScope"],
+              f"the manifest's start and scope leave the site: {manifest}")
+        faults = [icon for icon in manifest["icons"]
+                  if not icon["loaded"] or icon["sizes"] != f"{icon['width']}x{icon['height']}"]
+        check(manifest["icons"] and not faults, f"the manifest's icons: {manifest['icons']}")
+        check(max(icon["width"] for icon in manifest["icons"]) >= 192,
+              f"no icon of 192 pixels or more for the home screen: {manifest['icons']}")
+        check(manifest["touchIconLoads"], "the iPhone's home-screen icon does not load")
+        check(manifest["controlled"], "no service worker controls the page")
 
 
 def stays_on_its_origin(launcher):
@@ -269,8 +281,8 @@ def stays_on_its_origin(launcher):
         page.replace_text("Edit1", "4O")
         page.click("Button2")
         page.error_box().answer()
-        requests = requests_of(running)
-        check(requests, "no request seen: the performance log is not recorded")
+        requests = running.browser.requests()
+        check(requests, "no request seen: the browser's requests are not recorded")
         foreign = [url for url in requests
                    if not url.startswith((running.url, "data:", "blob:"))]
         check(not foreign, f"requests to other origins: {foreign}")
@@ -291,23 +303,18 @@ def accessible_names(launcher):
     same names from the window through AT-SPI), up to the runs of blanks the browser folds."""
     with launcher.desktop() as desktop:
         running = launcher.start(desktop, separator=",")
-        running.main_window()
-        cdp = running.browser.cdp
-        document = cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        page = running.main_window()
         faults = []
         for control, expected in {**FIELD_NAMES, **BUTTON_NAMES}.items():
-            node = cdp("DOM.querySelector", {"nodeId": document, "selector": f"#{control}"})
-            if not node["nodeId"]:
+            if not page.script("return document.getElementById(arguments[0]) !== null", control):
                 faults.append(f"{control} is missing")
                 continue
-            tree = cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"],
-                                                          "fetchRelatives": False})
-            name = next((n.get("name", {}).get("value") for n in tree["nodes"]
-                         if not n.get("ignored")), None)
             # The browser's name computation folds every run of white space into one blank
             # (RadioButton1's caption has two in a row), even in an aria-label; a screen reader
             # reads both alike.
-            if name != " ".join(expected.split()):
+            folded = " ".join(expected.split())
+            name = running.browser.accessible_name(control, folded)
+            if name != folded:
                 faults.append(f"{control} is named {name!r}, on the desktop {expected!r}")
         check(not faults, "; ".join(faults))
 

@@ -4,6 +4,7 @@ Firefox). One WebSocket (Debian's python3-websockets, which is asynchronous only
 its own; the tests call it synchronously. Events are kept, in order, for `events` to hand out."""
 
 import asyncio
+import concurrent.futures
 import itertools
 import json
 import threading
@@ -59,7 +60,11 @@ class BiDi:
 
     def command(self, method, params=None, timeout=None):
         """Sends a command and returns its result; an error answer raises BiDiError."""
-        answer = self._call(self._send(next(self._ids), method, params or {}), timeout)
+        try:
+            answer = self._call(self._send(next(self._ids), method, params or {}), timeout)
+        except concurrent.futures.TimeoutError:
+            raise TimeoutError(f"{method}: no answer from the browser within "
+                               f"{timeout or self.timeout} s") from None
         if answer.get("type") == "error":
             raise BiDiError(f"{method}: {answer.get('error')}: {answer.get('message')}")
         return answer["result"]

@@ -533,8 +533,16 @@ class Page(ReadsTexts):
         self.browser.click(self._into_sight(control))
 
     def tap(self, control):
-        """A finger's tap at the control's centre, scrolled into sight first."""
-        self.browser.tap(self._into_sight(control))
+        """A finger's tap at the control's centre, scrolled into sight first; it is over when
+        the browser has made its click (which a phone's browser makes after the finger has
+        gone, not at once)."""
+        element = self._into_sight(control)
+        self.script("window.quozmarTapped = false;"
+                    "arguments[0].addEventListener('click', () => { window.quozmarTapped = true; },"
+                    "                               {capture: true, once: true});", element)
+        self.browser.tap(element)
+        wait_until(lambda: self.script("return window.quozmarTapped"), 10,
+                   f"the tap on {control} to make a click")
 
     def key(self, *keys):
         """Presses keys in the focused element: "Tab", "shift+Tab", "Return", "space", …"""
@@ -566,7 +574,7 @@ class Page(ReadsTexts):
                            control)
 
     def checked(self, control):
-        return self.element(control).get_property("checked")
+        return self.script("return document.getElementById(arguments[0]).checked", control)
 
     def focused(self):
         """The id of the control with the keyboard focus."""

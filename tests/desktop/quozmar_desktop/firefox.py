@@ -11,8 +11,9 @@ import json
 import os
 import subprocess
 import tempfile
+import time
 
-from .bidi import BiDi, Node, local_value, python_value
+from .bidi import BiDi, BiDiError, Node, local_value, python_value
 from .browser import (KEYS, PHONE_PIXEL_RATIO, VIOLATION_LISTENER, PageLauncher, Session,
                       chords, descendants, end_processes, free_port)
 from .checks import Skip, not_emulated
@@ -64,25 +65,38 @@ class Gecko(Session):
 
     def __init__(self, desktop, language, mobile):
         profile = tempfile.mkdtemp(prefix="profile-", dir=desktop.workdir)
+        preferences = {**PREFERENCES, "intl.accept_languages": language}
+        if mobile:
+            # A phone's scroll bars lie over the page and take none of its width.
+            preferences["ui.useOverlayScrollbars"] = 1
         with open(os.path.join(profile, "user.js"), "w") as prefs:
-            for name, value in {**PREFERENCES, "intl.accept_languages": language}.items():
+            for name, value in preferences.items():
                 prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        port = free_port()
         self.bidi = None
         self.pids = []
-        self.process = subprocess.Popen(
-            [FIREFOX, "--headless", "--no-remote", "--profile", profile,
-             f"--remote-debugging-port={port}", "--remote-allow-hosts=127.0.0.1",
-             "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        try:
+        # A port found free may be taken by another test before firefox binds it: then
+        # firefox ends at once, and another port is tried.
+        for _ in range(3):
+            port = free_port()
+            self.process = subprocess.Popen(
+                [FIREFOX, "--headless", "--no-remote", "--profile", profile,
+                 f"--remote-debugging-port={port}", "--remote-allow-hosts=127.0.0.1",
+                 "about:blank"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
             said = []
             for line in self.process.stderr:
                 said.append(line)
                 if "WebDriver BiDi listening on" in line:
                     break
             else:
-                raise RuntimeError(f"firefox-esr did not listen: {''.join(said)}")
+                self.process.stderr.close()
+                self.process.wait()
+                continue
+            break
+        else:
+            raise RuntimeError(f"firefox-esr did not listen, exit code "
+                               f"{self.process.returncode}: {''.join(said)}")
+        try:
             # What firefox goes on to write, nobody reads: it must not fill the pipe.
             self.process.stderr.close()
             self.bidi = BiDi(f"ws://127.0.0.1:{port}/session")
@@ -123,12 +137,37 @@ class Gecko(Session):
                                                    "actions": list(sources)})
 
     def _pointer(self, element, kind):
-        self._actions({"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
-                       "actions": [{"type": "pointerMove", "x": 0, "y": 0,
-                                    "origin": {"type": "element",
-                                               "element": {"sharedId": element.shared_id}}},
-                                   {"type": "pointerDown", "button": 0},
-                                   {"type": "pointerUp", "button": 0}]})
+        press = {"type": "pointer", "id": kind, "parameters": {"pointerType": kind},
+                 "actions": [{"type": "pointerMove", "x": 0, "y": 0,
+                              "origin": {"type": "element",
+                                         "element": {"sharedId": element.shared_id}}},
+                             {"type": "pointerDown", "button": 0},
+                             {"type": "pointerUp", "button": 0}]}
+        for attempt in range(3):
+            self._settle(element)
+            try:
+                return self._actions(press)
+            except BiDiError as error:
+                # On the phone's screen firefox may still scroll the focused field back into
+                # sight after the element was scrolled there: it is brought back and pressed.
+                if "move target out of bounds" not in str(error) or attempt == 2:
+                    raise
+                time.sleep(0.2)
+                self.script("arguments[0].scrollIntoView({block: 'center'})", element)
+
+    def _settle(self, element):
+        """Waits until the element stands still in the viewport: after a field had the keys,
+        firefox scrolls it back into sight a moment later, and a press then lands where the
+        element no longer is."""
+        place = "const r = arguments[0].getBoundingClientRect(); return [r.x, r.y]"
+        last = self.script(place, element)
+        for _ in range(40):
+            time.sleep(0.03)
+            now = self.script(place, element)
+            if now == last:
+                return
+            last = now
+            self.script("arguments[0].scrollIntoView({block: 'center'})", element)
 
     def click(self, element):
         self._pointer(element, "mouse")

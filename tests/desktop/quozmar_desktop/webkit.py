@@ -43,6 +43,7 @@ class Epiphany(WebDriverSession):
 
     def __init__(self, desktop, language, mobile):
         from selenium import webdriver
+        from selenium.common.exceptions import SessionNotCreatedException
         from selenium.webdriver.webkitgtk.options import Options
 
         self.processes = []
@@ -59,8 +60,16 @@ class Epiphany(WebDriverSession):
             options.binary_location = EPIPHANY
             options.add_argument("--automation-mode")
             options.set_capability("browserName", "Epiphany")
-            self.driver = webdriver.Remote(command_executor=f"http://127.0.0.1:{port}",
-                                           options=options)
+            # On a busy machine epiphany is now and then not up when the driver first asks
+            # for its window, and the driver gives up; it is asked again.
+            for attempt in range(3):
+                try:
+                    self.driver = webdriver.Remote(
+                        command_executor=f"http://127.0.0.1:{port}", options=options)
+                    break
+                except SessionNotCreatedException:
+                    if attempt == 2:
+                        raise
             self.driver.set_script_timeout(60)
             self._size_viewport(desktop.width, desktop.height)
         except Exception:
@@ -137,6 +146,18 @@ class Epiphany(WebDriverSession):
                          "on")
             self.violations_watched = True
         self.script(VIOLATION_LISTENER)
+
+    def click(self, element):
+        """At the element's centre in the window's pixels: WebKitWebDriver takes a pointer's
+        place in them, whatever the page's zoom (an element's place it would find divided by
+        the zoom)."""
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        x, y = self.script("const r = arguments[0].getBoundingClientRect();"
+                           "return [r.x + r.width / 2, r.y + r.height / 2]", element)
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(round(x * self.zoom), round(y * self.zoom))
+        actions.pointer_action.click()
+        actions.perform()
 
     def tap(self, element):
         not_emulated(self.engine, "touch (no touch input in WebKitGTK's driver)",
