@@ -147,10 +147,11 @@ class BrowserDesktop:
     """A screen of `width` × `height` CSS pixels for the browser, the server of the site, and
     the browsers started on it; all of them end with it."""
 
-    def __init__(self, engine, width=1024, height=768, title_font_size=None, server=None):
+    def __init__(self, width=1024, height=768, title_font_size=None, server=None, engine=None):
         # A title bar is the window manager's: a page has none to be taller.
         del title_font_size
-        self.engine = engine
+        # The engine's session (chromium's unless told).
+        self.engine = engine or Chromium
         self.width, self.height = width, height
         self.server_command = server
         self.server = None
@@ -439,8 +440,8 @@ class PageLauncher:
         self.program = program
 
     def desktop(self, width=1024, height=768, title_font_size=None):
-        return BrowserDesktop(self.session, width, height, title_font_size,
-                              server=[self.program])
+        return BrowserDesktop(width, height, title_font_size, server=[self.program],
+                              engine=self.session)
 
     def start(self, desktop, separator=",", file_name=None, mobile=False):
         """Opens the page in a browser whose first language writes `separator`. A page has no
