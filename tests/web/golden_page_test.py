@@ -9,7 +9,7 @@ person would (clicks, Ctrl+A and the keys of each text), reads every error box a
 and holds what the page then shows, error boxes included, to the case's expectation;
 `golden_cases_typed_on_a_phone` does the same on the phone's narrow layout, with taps.
 `golden_cases_in_the_module` runs every case through the page's own module in that engine, a
-fresh form model for each, where a case's step is one the browser cannot be made to take (the
+fresh module for each, where a case's step is one the browser cannot be made to take (the
 decimal separator changed while the page runs follows a change of the browser's languages).
 """
 
@@ -20,24 +20,32 @@ from quozmar_desktop.golden import differences, golden_cases
 
 PHONE = (412, 915)
 
-# Each case through the page's module, loaded a second time beside the page's own, with the
-# entry the page calls: the results as form-replay writes them.
+# Each case through the page's module, with the entry the page calls: the results as
+# form-replay writes them. Each case has a module of its own, compiled afresh as on a visit to
+# the page: an engine runs a module's first calls in its first tier, where WebKit once lost a
+# command's exception that its later tiers caught.
 IN_THE_MODULE = """
 return (async (cases, controls) => {
 const { default: createQuozmar } = await import(new URL("quozmar.mjs", location.href));
-const quozmar = await createQuozmar();
 const results = [];
 for (const testCase of cases) {
+  const quozmar = await createQuozmar();
   const form = new quozmar.Form(testCase.separator);
   const errors = [];
   const reported = (message) => { if (message !== "") errors.push(message); };
-  for (const step of testCase.steps) {
-    if ("set" in step) form.setText(step.set, step.text);
-    else if ("select" in step) reported(form.select(step.select));
-    else if ("check" in step) form.setChecked(step.check, step.checked);
-    else if ("click" in step) reported(form.click(step.click));
-    else if ("separator" in step) form.setDecimalSeparator(step.separator);
-    else throw new Error("a step the page has no entry for: " + JSON.stringify(step));
+  try {
+    for (const step of testCase.steps) {
+      if ("set" in step) form.setText(step.set, step.text);
+      else if ("select" in step) reported(form.select(step.select));
+      else if ("check" in step) form.setChecked(step.check, step.checked);
+      else if ("click" in step) reported(form.click(step.click));
+      else if ("separator" in step) form.setDecimalSeparator(step.separator);
+      else throw new Error("a step the page has no entry for: " + JSON.stringify(step));
+    }
+  } catch (error) {
+    // What reached JavaScript instead of the error box's text.
+    results.push({uncaught: String(error)});
+    continue;
   }
   const texts = {}, checked = {};
   for (const name of controls.texts) texts[name] = form.text(name);
@@ -73,7 +81,9 @@ def golden_cases_in_the_module(launcher, golden):
                               data_controls())
     faults = [f"golden.jsonl line {number} ({name}): {difference}"
               for (number, name, _, expect), actual in zip(cases, results)
-              for difference in differences(actual, expect)]
+              for difference in (
+                  [f"the page's entry let {actual['uncaught']!r} out, no error box's text"]
+                  if "uncaught" in actual else differences(actual, expect))]
     check(len(results) == len(cases), f"{len(results)} results for {len(cases)} cases")
     report(faults, len(cases), f"through the module in {launcher.engine}")
 
