@@ -16,6 +16,7 @@ decimal separator changed while the page runs follows a change of the browser's 
 import time
 
 from quozmar_desktop import check, form_replay, run
+from quozmar_desktop.checks import not_emulated
 from quozmar_desktop.golden import differences, golden_cases
 
 PHONE = (412, 915)
@@ -111,7 +112,9 @@ def select_all(page, control):
             if whole():
                 return
         if attempt >= 2 and page.focused() == control:
-            print(f"Ctrl+A after the tap did not select {control}'s text: selected by select()")
+            not_emulated(page.running.launcher.engine, "a tap that puts the caret into the "
+                         "field it focuses, now and then", "the field's text selected by its "
+                         "select(), as a long press would")
             page.script("document.getElementById(arguments[0]).select()", control)
             if whole():
                 return
