@@ -10,8 +10,8 @@ browser's own folder): WebKit reads the system's language, `en` here, unless tol
 What it cannot be made to do: touch (WebKitGTK's driver has no touch input, and the page sees
 no touch screen), so a tap is a click; a window narrower than epiphany's own least width, so
 the phone's 412 CSS pixels are a wider window zoomed in; a script that runs before the page's
-own, so the Content-Security-Policy's violations are collected from the moment the page is
-ready; the browser's network log, so the page's requests are those its performance timeline
+own, so the Content-Security-Policy's violations are collected only once the page has
+loaded; the browser's network log, so the page's requests are those its performance timeline
 records."""
 
 import os
@@ -142,8 +142,8 @@ class Epiphany(WebDriverSession):
     def _watch_violations(self):
         if not self.violations_watched:
             not_emulated(self.engine, "a script before the page's own",
-                         "Content-Security-Policy violations collected from the page's load "
-                         "on")
+                         "Content-Security-Policy violations collected only once the page has "
+                         "loaded")
             self.violations_watched = True
         self.script(VIOLATION_LISTENER)
 
