@@ -478,6 +478,9 @@ class BrowserRunning:
 
     def __init__(self, launcher, desktop, browser, url):
         self.launcher, self.desktop, self.browser, self.url = launcher, desktop, browser, url
+        # The WebDriver session itself (python3-selenium's), for a test that needs what only
+        # WebDriver offers; None in an engine spoken to through BiDi.
+        self.driver = getattr(browser, "driver", None)
 
     def main_window(self):
         return Page(self)
@@ -515,6 +518,7 @@ class Page(ReadsTexts):
 
     def __init__(self, running, timeout=60):
         self.running, self.desktop, self.browser = running, running.desktop, running.browser
+        self.driver = running.driver
         wait_until(lambda: self.script("return document.documentElement.dataset.ready") ==
                    "true", timeout, "the page to be ready")
 
