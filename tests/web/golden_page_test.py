@@ -5,7 +5,8 @@ engine a phone runs (the kit's `Browser`, `WebKit`, `Firefox`):
     golden_page_test.py --browser [--engine chromium|webkit|firefox] SCENARIO SERVE_WEB GOLDEN
 
 `golden_cases_typed` types each case into a freshly loaded page at a desktop's width as a
-person would (clicks, Ctrl+A and the keys of each text), reads every error box and answers it,
+person would (clicks, Ctrl+A and the keys of each text, or a paste of a text no one types),
+reads every error box and answers it,
 and holds what the page then shows, error boxes included, to the case's expectation;
 `golden_cases_typed_on_a_phone` does the same on the phone's narrow layout, with taps.
 `golden_cases_in_the_module` runs every case through the page's own module in that engine, a
@@ -121,15 +122,25 @@ def select_all(page, control):
     raise AssertionError(f"{control}'s whole text cannot be selected")
 
 
+def typeable(text):
+    """Whether a person would type `text` rather than paste it: a tab or another control
+    character would move the focus or do nothing, a long text is pasted, and a driver types
+    only characters of Unicode's first plane."""
+    return len(text) <= 200 and all(" " <= c <= "\uffff" and c != "\x7f" for c in text)
+
+
 def take_step(page, step, press, errors):
     """One step as a person takes it; an error box it opens is read and answered."""
     if "set" in step:
         press(step["set"])
         select_all(page, step["set"])
-        if step["text"]:
-            page.type(step["text"])
-        else:
+        text = step["text"]
+        if not text:
             page.key("Backspace")
+        elif typeable(text):
+            page.type(text)
+        else:
+            page.browser.insert_text(text)
     elif "select" in step:
         press(step["select"])
     elif "check" in step:
