@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""What only the page has, in headless chromium on the loopback (the kit's `Browser`):
+"""What only the page has, in a browser on the loopback (the kit's `Browser`, `WebKit` or
+`Firefox`):
 
-    browser_test.py --browser SCENARIO SERVE_WEB
+    browser_test.py --browser [--engine chromium|webkit|firefox] SCENARIO SERVE_WEB
 
 the narrow layout of a phone, the page offline, the manual and the licence reached from it
 (offline too), its installability, that it stays on its origin under its
 Content-Security-Policy, the names a screen reader gives its fields, every error of the golden
 cases in the error box, and the word where the page cannot run. The texts the page must show
 are the form model's for the same steps (form-replay, or the golden cases), as in
-program_test.py. The scenarios of the error box and of the word drive the page through
-WebDriver's own commands only, so that they run with any engine's launcher.
+program_test.py. Every scenario drives the page through the operations every engine's session
+has, so that each runs with any engine's launcher.
 """
 
 import html.parser
@@ -17,15 +18,12 @@ import json
 import os
 import re
 import socket
-import sys
 import urllib.request
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-
-from quozmar_desktop import check, form_replay, run, wait_until  # noqa: E402
-from quozmar_desktop.browser import LANGUAGES  # noqa: E402
-from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES  # noqa: E402
-from quozmar_desktop.form_replay import Replay  # noqa: E402
+from quozmar_desktop import check, form_replay, run, wait_until
+from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES
+from quozmar_desktop.browser import LANGUAGES
+from quozmar_desktop.form_replay import Replay
 
 # The phones of the narrow layout, in CSS pixels: upright from the narrowest to the widest the
 # page is designed for, and one held sideways, too low for the window's layout.
@@ -78,23 +76,6 @@ def screen_box(page, control):
     return page.script("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                        "return {left: r.left, right: r.right, top: r.top, bottom: r.bottom,"
                        "        height: innerHeight}", control)
-
-
-def tap(page, control):
-    """A finger's tap at the control's centre, scrolled into sight first only where it is not
-    wholly on the screen: touch events, from which the browser makes the click, where the
-    launcher emulates touch (chromium's); elsewhere a click."""
-    box = screen_box(page, control)
-    if not (0 <= box["top"] and box["bottom"] <= box["height"]):
-        page.script("arguments[0].scrollIntoView({block: 'center'})", page.element(control))
-        box = screen_box(page, control)
-    cdp = getattr(page.running.browser, "cdp", None)
-    if cdp is None:
-        page.actions().move_to_element(page.element(control)).click().perform()
-        return
-    x, y = (box["left"] + box["right"]) / 2, (box["top"] + box["bottom"]) / 2
-    for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-        cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
 
 # Where each element of the window lies in the page (not the viewport), and whether it is drawn.
@@ -261,7 +242,7 @@ def check_answer_on_screen(page, replay, mode):
     replay.click("Button2")
     expected = replay.contents()["texts"]
     page.script("window.scrollTo(0, 0)")
-    tap(page, "Button2")
+    page.tap("Button2", only_if_off_screen=True)
     for control in ANSWERS[mode]:
         page.wait_for_text(control, expected[control])
     check(page.is_active(), f"{mode}: an error box")
@@ -288,7 +269,7 @@ def check_error_line_in_view(page):
     check(expected, "the model writes no error line for a mix of 110 %")
     page.replace_text("Edit1", "50")
     page.script("window.scrollTo(0, 0)")
-    tap(page, "Button2")
+    page.tap("Button2", only_if_off_screen=True)
     page.wait_for_text("Label33", expected)
     for control in ("Label33", "Edit7"):
         box = screen_box(page, control)
@@ -331,8 +312,7 @@ def wait_for_service_worker(page):
                         "                     late])")
     check(ready, "no service worker became ready within 30 s")
     if not page.script("return navigator.serviceWorker.controller !== null"):
-        page.driver.refresh()
-        page = page.running.main_window()
+        page = page.running.reload()
     wait_until(lambda: page.script("return navigator.serviceWorker.controller !== null"), 30,
                "the service worker to control the page")
     return page
@@ -349,8 +329,7 @@ def offline(launcher):
         port = int(running.url.rsplit(":", 1)[1].strip("/"))
         with socket.socket() as probe:
             check(probe.connect_ex(("127.0.0.1", port)) != 0, "the server still answers")
-        page.driver.refresh()
-        page = running.main_window()
+        page = running.reload()
         page.click("Button2")
         expect_initial_plan(page, "offline")
 
@@ -390,18 +369,19 @@ def manual_offline(launcher):
         port = int(running.url.rsplit(":", 1)[1].strip("/"))
         with socket.socket() as probe:
             check(probe.connect_ex(("127.0.0.1", port)) != 0, "the server still answers")
-        driver = running.driver
+        browser = running.browser
         for link, title, text in (("ManualLink", "QUOZMAR – Anleitung", "98,6"),
                                   ("LicenceLink", None, "GNU GENERAL PUBLIC LICENSE")):
-            driver.get(running.url)
+            browser.open(running.url)
             page = running.main_window()
             page.click(link)
-            wait_until(lambda: text in driver.execute_script(
+            wait_until(lambda: text in browser.script(
                 "return document.body ? document.body.textContent : ''"), 30,
                 f"the page behind {link} offline")
             if title:
-                check(driver.title == title, f"the manual's title offline is {driver.title!r}")
-                pictures = driver.execute_script(
+                shown = browser.script("return document.title")
+                check(shown == title, f"the manual's title offline is {shown!r}")
+                pictures = browser.script(
                     "return [...document.images].map(i => [i.getAttribute('src'),"
                     "                                      i.complete && i.naturalWidth > 0])")
                 missing = [source for source, shown in pictures if not shown]
@@ -409,30 +389,59 @@ def manual_offline(launcher):
                       f"offline the manual shows {len(pictures)} pictures, without {missing}")
 
 
+# What the manifest must say and hold for a phone to install the page as an app of its own.
+MANIFEST_CHECK = """
+const link = document.querySelector("link[rel=manifest]");
+const manifestUrl = new URL(link.href, location.href);
+const manifest = await (await fetch(manifestUrl)).json();
+const start = new URL(manifest.start_url ?? ".", manifestUrl);
+const scope = new URL(manifest.scope ?? ".", manifestUrl);
+const icons = [];
+for (const icon of manifest.icons ?? []) {
+  const image = new Image();
+  image.src = new URL(icon.src, manifestUrl);
+  const loaded = await image.decode().then(() => true, () => false);
+  icons.push({sizes: icon.sizes, loaded, width: image.naturalWidth, height: image.naturalHeight});
+}
+const touchIcon = document.querySelector("link[rel=apple-touch-icon]");
+let touchIconLoads = false;
+if (touchIcon) {
+  const image = new Image();
+  image.src = touchIcon.href;
+  touchIconLoads = await image.decode().then(() => true, () => false);
+}
+return {display: manifest.display, lang: manifest.lang, name: manifest.name ?? "",
+        startOnOrigin: start.origin === location.origin, scopeOnOrigin: scope.origin === location.origin,
+        startInScope: start.href.startsWith(scope.href), icons, touchIconLoads,
+        controlled: navigator.serviceWorker.controller !== null};
+"""
+
+
 def installable(launcher):
-    """Chromium's own check finds nothing that keeps the page from being installed, and the
-    manifest makes it a German app of its own window."""
+    """The browser's own check finds nothing that keeps the page from being installed (only
+    Chromium has one); in every engine the manifest makes it a German app of its own window,
+    named, starting on the site's origin within its scope, with icons that load at their sizes
+    (one of at least 192 pixels), the home screen's icon of an iPhone loads, and the service
+    worker that keeps it for offline use controls the page."""
     with launcher.desktop() as desktop:
         running = launcher.start(desktop, separator=",")
         page = running.main_window()
         page = wait_for_service_worker(page)
-        errors = running.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
-        check(errors == [], f"not installable: {errors}")
-        manifest = running.browser.cdp("Page.getAppManifest")
-        check(not manifest.get("errors"), f"the manifest has errors: {manifest.get('errors')}")
-        parsed = json.loads(manifest["data"])
-        check(parsed.get("display") == "standalone" and parsed.get("lang", "").startswith("de"),
-              f"the manifest: display {parsed.get('display')!r}, lang {parsed.get('lang')!r}")
-
-
-def requests_of(running):
-    """The address of every request the browser made since the last call."""
-    entries = running.driver.get_log("performance")
-    messages = (json.loads(entry["message"])["message"] for entry in entries)
-    # The browser's own pages (its new tab, before the page is opened) are not the page's.
-    return [m["params"]["request"]["url"] for m in messages
-            if m["method"] == "Network.requestWillBeSent"
-            and not m["params"].get("documentURL", "").startswith("chrome:")]
+        errors = running.browser.installability_errors()
+        check(errors in ([], None), f"not installable: {errors}")
+        manifest = page.script(f"return (async () => {{ {MANIFEST_CHECK} }})()")
+        check(manifest["display"] == "standalone" and (manifest["lang"] or "").startswith("de"),
+              f"the manifest: display {manifest['display']!r}, lang {manifest['lang']!r}")
+        check(manifest["name"], "the manifest names no app")
+        check(manifest["startOnOrigin"] and manifest["scopeOnOrigin"] and manifest["startInScope"],
+              f"the manifest's start and scope leave the site: {manifest}")
+        faults = [icon for icon in manifest["icons"]
+                  if not icon["loaded"] or icon["sizes"] != f"{icon['width']}x{icon['height']}"]
+        check(manifest["icons"] and not faults, f"the manifest's icons: {manifest['icons']}")
+        check(max(icon["width"] for icon in manifest["icons"]) >= 192,
+              f"no icon of 192 pixels or more for the home screen: {manifest['icons']}")
+        check(manifest["touchIconLoads"], "the iPhone's home-screen icon does not load")
+        check(manifest["controlled"], "no service worker controls the page")
 
 
 def stays_on_its_origin(launcher):
@@ -448,8 +457,8 @@ def stays_on_its_origin(launcher):
         page.replace_text("Edit1", "4O")
         page.click("Button2")
         page.error_box().answer()
-        requests = requests_of(running)
-        check(requests, "no request seen: the performance log is not recorded")
+        requests = running.browser.requests()
+        check(requests, "no request seen: the browser's requests are not recorded")
         foreign = [url for url in requests
                    if not url.startswith((running.url, "data:", "blob:"))]
         check(not foreign, f"requests to other origins: {foreign}")
@@ -470,23 +479,18 @@ def accessible_names(launcher):
     same names from the window through AT-SPI), up to the runs of blanks the browser folds."""
     with launcher.desktop() as desktop:
         running = launcher.start(desktop, separator=",")
-        running.main_window()
-        cdp = running.browser.cdp
-        document = cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        page = running.main_window()
         faults = []
         for control, expected in {**FIELD_NAMES, **BUTTON_NAMES}.items():
-            node = cdp("DOM.querySelector", {"nodeId": document, "selector": f"#{control}"})
-            if not node["nodeId"]:
+            if not page.script("return document.getElementById(arguments[0]) !== null", control):
                 faults.append(f"{control} is missing")
                 continue
-            tree = cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"],
-                                                          "fetchRelatives": False})
-            name = next((n.get("name", {}).get("value") for n in tree["nodes"]
-                         if not n.get("ignored")), None)
             # The browser's name computation folds every run of white space into one blank
             # (RadioButton1's caption has two in a row), even in an aria-label; a screen reader
             # reads both alike.
-            if name != " ".join(expected.split()):
+            folded = " ".join(expected.split())
+            name = running.browser.accessible_name(control, folded)
+            if name != folded:
                 faults.append(f"{control} is named {name!r}, on the desktop {expected!r}")
         check(not faults, "; ".join(faults))
 
@@ -537,22 +541,6 @@ def type_text(page, control, text):
                     "  inputType: 'insertFromPaste'}));", page.element(control), text)
         return
     page.replace_text(control, text)
-    if text == "":
-        page.key("backspace")
-
-
-def click_where(page, control):
-    """A click at the control's place, on whatever covers it there (WebDriver's pointer at a
-    point of the viewport: a click on the control itself is refused by some drivers where a
-    modal box makes it inert)."""
-    from selenium.webdriver.common.actions.action_builder import ActionBuilder
-
-    x, y = page.script("arguments[0].scrollIntoView({block: 'center'});"
-                       "const r = arguments[0].getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]", page.element(control))
-    actions = ActionBuilder(page.driver)
-    actions.pointer_action.move_to_location(int(x), int(y)).click()
-    actions.perform()
 
 
 def click_compute(page, errors, name):
@@ -571,7 +559,7 @@ def click_compute(page, errors, name):
     check(box.parts()[1] == noted["text"], f"{name}: the box's text changed after the click")
     # (A click beside the box may take the focus from "OK", as a click on the page's body.)
     ticked = page.checked("CheckBox1")
-    click_where(page, "CheckBox1")
+    page.click_where("CheckBox1")
     check(box.is_open() and page.checked("CheckBox1") == ticked,
           f"{name}: a click on the window under the box reached it (box open: "
           f"{box.is_open()}, focus on {page.focused()!r})")
@@ -615,7 +603,7 @@ def every_error_in_the_box(launcher):
         with launcher.desktop() as desktop:
             running = launcher.start(desktop, separator=separator)
             for name, case, expect in mine:
-                running.driver.get(running.url)
+                running.browser.open(running.url)
                 page = running.main_window()
                 page.script(AFTER_CLICK)
                 errors = replay_in_page(page, case, name)
@@ -656,27 +644,35 @@ class _BlockText(html.parser.HTMLParser):
         return " ".join("".join(self.parts).split())
 
 
+# What the page shows of the word that it cannot run, of the calculator and of the error box:
+# each element drawn, as the person sees it (its rendered text).
+SHOWN = """
+const drawn = e => e !== null && e.getClientRects().length > 0 &&
+                   getComputedStyle(e).visibility !== "hidden";
+const word = document.getElementById("CannotRun");
+return {word: drawn(word) ? word.innerText : null,
+        calculator: [...document.querySelectorAll("#window, #window *")].filter(drawn)
+                      .map(e => e.id),
+        box: drawn(document.getElementById("ErrorBox"))};
+"""
+
+
 def expect_cannot_run(running, what):
     """The page shows, in place of the window, its word that it cannot run here (the block
     CannotRun of its index.html, as the site serves it), and nothing of the calculator."""
-    from selenium.webdriver.common.by import By
-
     with urllib.request.urlopen(running.url, timeout=30) as response:
         parser = _BlockText("CannotRun")
         parser.feed(response.read().decode("utf-8"))
     expected = parser.text()
     check(expected, "the site's index.html has no word for a page that cannot run")
-    driver = running.driver
-    word = driver.find_element(By.ID, "CannotRun")
-    wait_until(word.is_displayed, 30, f"the word that the page cannot run, {what}")
-    shown = " ".join(word.text.split())
-    check(shown == expected, f"{what}: the page shows {shown!r}, expected {expected!r}")
-    calculator = [e.get_attribute("id") for e in driver.find_elements(By.CSS_SELECTOR,
-                                                                      "#window, #window *")
-                  if e.is_displayed()]
-    check(not calculator, f"{what}: the calculator is shown beside the word: {calculator}")
-    check(not driver.find_element(By.ID, "ErrorBox").is_displayed(),
-          f"{what}: an error box is shown")
+    wait_until(lambda: running.browser.script(SHOWN)["word"] is not None, 30,
+               f"the word that the page cannot run, {what}")
+    shown = running.browser.script(SHOWN)
+    word = " ".join(shown["word"].split())
+    check(word == expected, f"{what}: the page shows {word!r}, expected {expected!r}")
+    check(not shown["calculator"],
+          f"{what}: the calculator is shown beside the word: {shown['calculator']}")
+    check(not shown["box"], f"{what}: an error box is shown")
 
 
 def cannot_run_without_webassembly(launcher):
