@@ -269,12 +269,15 @@ def build_b(folder):
                           capture_output=True, text=True)
     check(step.returncode == 0, f"the service worker of build B was not written: "
                                 f"{step.stdout}{step.stderr}")
-    # The server answers a browser's "changed since?" by the file's time, to the second, and
-    # the copy may be written within the second that build A was: B's changed files are dated
-    # later, as a deploy after the build would date them.
-    for name in ("quozmar.mjs", "sw.js"):
-        later = os.stat(os.path.join(site_a, name)).st_mtime + 10
-        os.utime(os.path.join(site_b, name), (later, later))
+    # The server answers a browser's "changed since?" by the file's time alone, to the second.
+    # B's sw.js is dated later, as a deploy after the build dates it (the browser's own check
+    # of sw.js asks that question). B's module keeps A's date, as builds that date every file
+    # alike give it: the server confirms the browser's copy of A's module as current, and only
+    # the worker's own check of what it fetched finds that it is not B's.
+    later = os.stat(os.path.join(site_a, "sw.js")).st_mtime + 10
+    os.utime(os.path.join(site_b, "sw.js"), (later, later))
+    same = os.stat(os.path.join(site_a, "quozmar.mjs")).st_mtime
+    os.utime(os.path.join(site_b, "quozmar.mjs"), (same, same))
     return site_a, site_b
 
 
