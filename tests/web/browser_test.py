@@ -5,19 +5,24 @@
     browser_test.py --browser [--engine chromium|webkit|firefox] SCENARIO SERVE_WEB
 
 the narrow layout of a phone, the page offline, the manual and the licence reached from it
-(offline too), its installability, that it stays on its origin under its
-Content-Security-Policy, the names a screen reader gives its fields, every error of the golden
-cases in the error box, and the word where the page cannot run. The texts the page must show
-are the form model's for the same steps (form-replay, or the golden cases), as in
-program_test.py. Every scenario drives the page through the operations every engine's session
-has, so that each runs with any engine's launcher.
+(offline too), a new build replacing the one a browser has kept, its installability, that it
+stays on its origin under its Content-Security-Policy, the names a screen reader gives its
+fields, every error of the golden cases in the error box, and the word where the page cannot
+run. The texts the page must show are the form model's for the same steps (form-replay, or the
+golden cases), as in program_test.py. Every scenario drives the page through the operations
+every engine's session has, so that each runs with any engine's launcher.
 """
 
+import hashlib
 import html.parser
 import json
 import os
 import re
+import shutil
 import socket
+import subprocess
+import tempfile
+import time
 import urllib.request
 
 from quozmar_desktop import check, form_replay, run, wait_until
@@ -417,6 +422,159 @@ return {display: manifest.display, lang: manifest.lang, name: manifest.name ?? "
 """
 
 
+# The web build (scripts/build-web): the site that scripts/serve-web serves, and the settings
+# that write its service worker, which write it for a copy too.
+WEB_BUILD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "web")
+# What build B has and build A has not: a line at the end of the module's script, which any
+# page that runs B's module shows.
+BUILD_MARK = '\nglobalThis.quozmarBuild = "B";\n'
+# The SHA-256 of each of the site's files as the page gets them now (through its service
+# worker, if one controls it): [name, HTTP status, hash].
+FILE_HASHES = """
+const hex = bytes => Array.from(new Uint8Array(bytes), b => b.toString(16).padStart(2, "0"))
+  .join("");
+return Promise.all(arguments[0].map(async name => {
+  const response = await fetch(name);
+  const bytes = await response.arrayBuffer();
+  return [name, response.status, hex(await crypto.subtle.digest("SHA-256", bytes))];
+}));
+"""
+
+
+def build_b(folder):
+    """Build B, of the same version as the built site (build A), with one file changed: a copy
+    of the site whose module has BUILD_MARK, its service worker written again for the copy by
+    the build's own step, as a build from changed sources would write it."""
+    site_a = os.path.realpath(os.path.join(WEB_BUILD, "site"))
+    site_b = os.path.join(folder, "site-b")
+    shutil.copytree(site_a, site_b)
+    with open(os.path.join(site_b, "quozmar.mjs"), "a") as module:
+        module.write(BUILD_MARK)
+    step = subprocess.run(["cmake", f"-DSITE={site_b}", "-P",
+                           os.path.join(WEB_BUILD, "site-worker.cmake")],
+                          capture_output=True, text=True)
+    check(step.returncode == 0, f"the service worker of build B was not written: "
+                                f"{step.stdout}{step.stderr}")
+    # The server answers a browser's "changed since?" by the file's time alone, to the second.
+    # B's sw.js is dated later, as a deploy after the build dates it (the browser's own check
+    # of sw.js asks that question). B's module keeps A's date, as builds that date every file
+    # alike give it: the server confirms the browser's copy of A's module as current, and only
+    # the worker's own check of what it fetched finds that it is not B's.
+    later = os.stat(os.path.join(site_a, "sw.js")).st_mtime + 10
+    os.utime(os.path.join(site_b, "sw.js"), (later, later))
+    same = os.stat(os.path.join(site_a, "quozmar.mjs")).st_mtime
+    os.utime(os.path.join(site_b, "quozmar.mjs"), (same, same))
+    return site_a, site_b
+
+
+def site_hashes(site):
+    """The SHA-256 of each file of the site but its service worker, and of the site's own
+    address (its page), by the names the page asks for them."""
+    hashes = {}
+    for folder, _, names in os.walk(site):
+        for name in names:
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, site)
+            if relative != "sw.js":
+                with open(path, "rb") as content:
+                    hashes[relative] = hashlib.sha256(content.read()).hexdigest()
+    hashes["./"] = hashes["index.html"]
+    return hashes
+
+
+def build_shown(running, wanted, seconds):
+    """The builds the page ran in turn, ready each time, within `seconds` or until it runs
+    `wanted` (a service worker may load it again meanwhile): "A", "B" or, when the page never
+    became ready, nothing."""
+    seen = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            build = running.browser.script(
+                "return document.documentElement.dataset.ready === 'true'"
+                "       ? (globalThis.quozmarBuild ?? 'A') : null")
+        except Exception:  # a page on its way out, as the next one loads
+            build = None
+        if build is not None and (not seen or seen[-1] != build):
+            seen.append(build)
+        if build == wanted:
+            break
+        time.sleep(0.1)
+    return seen
+
+
+def runs_whole(running, site, what):
+    """The page runs the build of `site`: ready, with its module's mark or without, under one
+    service worker, with no other build's cache left, and every file it would load is that
+    build's, byte for byte; "Berechnen" gives the model's plan."""
+    page = running.main_window()
+    with open(os.path.join(site, "quozmar.mjs")) as module:
+        wanted = "B" if module.read().endswith(BUILD_MARK) else "A"
+    build = page.script("return globalThis.quozmarBuild ?? 'A'")
+    check(build == wanted, f"{what}: the page runs build {build}, not {wanted}")
+    check(page.script("return navigator.serviceWorker.controller !== null"),
+          f"{what}: no service worker controls the page")
+    caches = page.script("return caches.keys()")
+    check(len([name for name in caches if name.startswith("quozmar-")]) == 1,
+          f"{what}: the caches {caches}, not the one of build {wanted} alone")
+    expected = site_hashes(site)
+    got = {name: (status, digest) for name, status, digest
+           in page.script(FILE_HASHES, sorted(expected))}
+    other = [f"{name} ({got[name][0]})" for name in sorted(expected)
+             if got[name] != (200, expected[name])]
+    check(not other, f"{what}: not build {wanted}'s: {', '.join(other)}")
+    page.click("Button2")
+    expect_initial_plan(page, what)
+    return page
+
+
+def update_served(launcher, site_a, site_b, max_age):
+    """Build A visited and computed, then build B on the same address: within two reloads the
+    page runs B whole, and offline it loads and computes with B. The steps, as they went, on
+    standard output."""
+    served = "no-cache" if max_age is None else f"max-age={max_age}"
+    with launcher.desktop() as desktop:
+        desktop.serve_site(site_a, max_age)
+        running = launcher.start(desktop, separator=",")
+        wait_for_service_worker(running.main_window())
+        runs_whole(running, site_a, f"build A ({served})")
+        print(f"{served}: build A visited and computed")
+        desktop.serve_site(site_b, max_age)
+        for reload in (1, 2):
+            running.browser.reload()
+            seen = build_shown(running, "B", 30)
+            print(f"{served}: build B served, reload {reload}: the page ran "
+                  f"{' then '.join(seen) or 'nothing ready'}")
+            if seen[-1:] == ["B"]:
+                break
+        if seen[-1:] != ["B"]:
+            # Whether a new worker came with build A's files or none came at all.
+            caches = running.browser.script("return caches.keys()")
+            raise AssertionError(f"{served}: the page still runs build "
+                                 f"{seen[-1] if seen else 'nothing'} after two reloads with "
+                                 f"build B on the server (its caches: {caches})")
+        runs_whole(running, site_b, f"build B ({served})")
+        desktop.stop_server()
+        running.browser.reload()
+        runs_whole(running, site_b, f"build B offline ({served})")
+        print(f"{served}: offline, the page loaded and computed with build B")
+
+
+def new_build_reaches_the_page(launcher):
+    """A build whose files changed and whose version did not (build B, the module's script
+    changed) replaces the build a browser has kept (A): served once with Cache-Control:
+    no-cache and once with max-age=3600 on every file, as a static host may send them."""
+    with tempfile.TemporaryDirectory(prefix="quozmar-builds-") as folder:
+        site_a, site_b = build_b(folder)
+        faults = []
+        for max_age in (None, 3600):
+            try:
+                update_served(launcher, site_a, site_b, max_age)
+            except (AssertionError, TimeoutError) as fault:
+                faults.append(str(fault))
+        check(not faults, "; ".join(faults))
+
+
 def installable(launcher):
     """The browser's own check finds nothing that keeps the page from being installed (only
     Chromium has one); in every engine the manifest makes it a German app of its own window,
@@ -741,9 +899,9 @@ def cannot_run_once_an_error_escapes(launcher):
         expect_cannot_run(running, "after an error escaped Berechnen")
 
 
-SCENARIOS = [narrow_layout, offline, manual_offline, installable, stays_on_its_origin,
-             accessible_names, every_error_in_the_box, cannot_run_without_webassembly,
-             cannot_run_without_scripts,
+SCENARIOS = [narrow_layout, offline, manual_offline, new_build_reaches_the_page, installable,
+             stays_on_its_origin, accessible_names, every_error_in_the_box,
+             cannot_run_without_webassembly, cannot_run_without_scripts,
              cannot_run_with_a_damaged_file, cannot_run_once_an_error_escapes]
 
 if __name__ == "__main__":

@@ -118,9 +118,9 @@ class Server:
     """The site on the loopback: `command` PORT prints the address as its first line and
     serves until it is ended (with every process it started: its own process group)."""
 
-    def __init__(self, command):
+    def __init__(self, command, port=None):
         self.command = command
-        self.port = free_port()
+        self.port = port or free_port()
         self.process = subprocess.Popen([*command, str(self.port)], stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True,
                                         start_new_session=True)
@@ -236,6 +236,21 @@ class BrowserDesktop:
     def stop_server(self):
         """The network gone: the server ends."""
         self.server.stop()
+
+    def serve_site(self, folder, max_age=None):
+        """From now on the address serves the copy of the site in `folder`, as a site is
+        updated in place; with `max_age` every file says `Cache-Control: max-age=MAX_AGE`.
+        The server starts again on the same port: the same origin, whose service worker and
+        caches the browser keeps."""
+        options = ["--site", folder]
+        if max_age is not None:
+            options += ["--max-age", str(max_age)]
+        port = None
+        if self.server is not None:
+            port = self.server.port
+            self.server.stop()
+        self.server = Server([*self.server_command, *options], port)
+        return self.server.url
 
     def start_browser(self, language, mobile=False, webassembly=True, scripts=True):
         browser = self.engine(self, language, mobile, webassembly, scripts)
