@@ -2,12 +2,15 @@
 application/wasm, the manifest as application/manifest+json, the page's Content-Security-Policy
 as a header. Prints the address as its first line and serves until it is killed.
 
-    serve_site.py FOLDER PORT      (port 0: a free one)
+    serve_site.py [--max-age SECONDS] FOLDER PORT      (port 0: a free one)
+
+Every file is sent with `Cache-Control: no-cache`, or with `max-age=SECONDS` as a static host
+may send it, which lets the browser keep a file that long without asking.
 """
 
+import argparse
 import functools
 import http.server
-import sys
 
 POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "
           "base-uri 'none'")
@@ -23,10 +26,12 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    # Every visit asks again, so that a new version reaches the service worker at once.
+    cache_control = "no-cache"
+
     def end_headers(self):
         self.send_header("Content-Security-Policy", POLICY)
-        # Every visit asks again, so that a new version reaches the service worker at once.
-        self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cache-Control", self.cache_control)
         super().end_headers()
 
     def log_message(self, format, *args):
@@ -34,9 +39,15 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    folder, port = sys.argv[1], int(sys.argv[2])
-    handler = functools.partial(SiteHandler, directory=folder)
-    with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--max-age", type=int, help="Cache-Control: max-age=SECONDS")
+    parser.add_argument("folder")
+    parser.add_argument("port", type=int)
+    options = parser.parse_args()
+    if options.max_age is not None:
+        SiteHandler.cache_control = f"max-age={options.max_age}"
+    handler = functools.partial(SiteHandler, directory=options.folder)
+    with http.server.ThreadingHTTPServer(("127.0.0.1", options.port), handler) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
         server.serve_forever()
 

@@ -23,7 +23,7 @@ def picture(launcher, size, mobile, output):
                             {"width": size[0], "height": size[1], "deviceScaleFactor": 1,
                              "mobile": mobile})
         page.script("window.scrollTo(0, 0); document.activeElement.blur()")
-        running.driver.save_screenshot(output)
+        running.browser.driver.save_screenshot(output)
 
 
 def main():

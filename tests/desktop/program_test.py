@@ -4,12 +4,13 @@ behaviour written once, run on Linux and, with --wine, on Windows under Wine.
 
     program_test.py [--wine [--wintool WINTOOL]] [--emulator COMMAND] [--session-bus]
                     SCENARIO PROGRAM
-    program_test.py --browser SCENARIO SERVE_WEB
+    program_test.py --browser [--engine chromium|webkit|firefox] SCENARIO SERVE_WEB
 
-SCENARIO is one of the functions in SCENARIOS below; with --browser the page is opened in
-headless chromium from the site SERVE_WEB serves (tests/web/run names the scenarios a page
-shares). Exit code 0: passed; 77: skipped (a tool is missing); anything else: failed. The texts the window must show are the form model's for the
-same steps (form-replay), so the window and the model agree to the character.
+SCENARIO is one of the functions in SCENARIOS below; with --browser the page is opened in a
+browser (chromium unless --engine names WebKit or Firefox) from the site SERVE_WEB serves
+(tests/desktop/scenarios.cmake names the scenarios a page shares). Exit code 0: passed; 77:
+skipped (a tool is missing); anything else: failed. The texts the window must show are the form
+model's for the same steps (form-replay), so the window and the model agree to the character.
 """
 
 import os

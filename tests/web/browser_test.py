@@ -1,31 +1,34 @@
 #!/usr/bin/env python3
-"""What only the page has, in headless chromium on the loopback (the kit's `Browser`):
+"""What only the page has, in a browser on the loopback (the kit's `Browser`, `WebKit` or
+`Firefox`):
 
-    browser_test.py --browser SCENARIO SERVE_WEB
+    browser_test.py --browser [--engine chromium|webkit|firefox] SCENARIO SERVE_WEB
 
 the narrow layout of a phone, the page offline, the manual and the licence reached from it
-(offline too), its installability, that it stays on its origin under its
-Content-Security-Policy, the names a screen reader gives its fields, every error of the golden
-cases in the error box, and the word where the page cannot run. The texts the page must show
-are the form model's for the same steps (form-replay, or the golden cases), as in
-program_test.py. The scenarios of the error box and of the word drive the page through
-WebDriver's own commands only, so that they run with any engine's launcher.
+(offline too), a new build replacing the one a browser has kept, its installability, that it
+stays on its origin under its Content-Security-Policy, the names a screen reader gives its
+fields, every error of the golden cases in the error box, and the word where the page cannot
+run. The texts the page must show are the form model's for the same steps (form-replay, or the
+golden cases), as in program_test.py. Every scenario drives the page through the operations
+every engine's session has, so that each runs with any engine's launcher.
 """
 
+import hashlib
 import html.parser
 import json
 import os
 import re
+import shutil
 import socket
-import sys
+import subprocess
+import tempfile
+import time
 import urllib.request
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop"))
-
-from quozmar_desktop import check, form_replay, run, wait_until  # noqa: E402
-from quozmar_desktop.browser import LANGUAGES  # noqa: E402
-from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES  # noqa: E402
-from quozmar_desktop.form_replay import Replay  # noqa: E402
+from quozmar_desktop import check, form_replay, run, wait_until
+from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES
+from quozmar_desktop.browser import LANGUAGES
+from quozmar_desktop.form_replay import Replay
 
 # The phones of the narrow layout, in CSS pixels: upright from the narrowest to the widest the
 # page is designed for, and one held sideways, too low for the window's layout.
@@ -78,23 +81,6 @@ def screen_box(page, control):
     return page.script("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
                        "return {left: r.left, right: r.right, top: r.top, bottom: r.bottom,"
                        "        height: innerHeight}", control)
-
-
-def tap(page, control):
-    """A finger's tap at the control's centre, scrolled into sight first only where it is not
-    wholly on the screen: touch events, from which the browser makes the click, where the
-    launcher emulates touch (chromium's); elsewhere a click."""
-    box = screen_box(page, control)
-    if not (0 <= box["top"] and box["bottom"] <= box["height"]):
-        page.script("arguments[0].scrollIntoView({block: 'center'})", page.element(control))
-        box = screen_box(page, control)
-    cdp = getattr(page.running.browser, "cdp", None)
-    if cdp is None:
-        page.actions().move_to_element(page.element(control)).click().perform()
-        return
-    x, y = (box["left"] + box["right"]) / 2, (box["top"] + box["bottom"]) / 2
-    for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
-        cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
 
 # Where each element of the window lies in the page (not the viewport), and whether it is drawn.
@@ -261,7 +247,7 @@ def check_answer_on_screen(page, replay, mode):
     replay.click("Button2")
     expected = replay.contents()["texts"]
     page.script("window.scrollTo(0, 0)")
-    tap(page, "Button2")
+    page.tap("Button2", only_if_off_screen=True)
     for control in ANSWERS[mode]:
         page.wait_for_text(control, expected[control])
     check(page.is_active(), f"{mode}: an error box")
@@ -288,7 +274,7 @@ def check_error_line_in_view(page):
     check(expected, "the model writes no error line for a mix of 110 %")
     page.replace_text("Edit1", "50")
     page.script("window.scrollTo(0, 0)")
-    tap(page, "Button2")
+    page.tap("Button2", only_if_off_screen=True)
     page.wait_for_text("Label33", expected)
     for control in ("Label33", "Edit7"):
         box = screen_box(page, control)
@@ -331,8 +317,7 @@ def wait_for_service_worker(page):
                         "                     late])")
     check(ready, "no service worker became ready within 30 s")
     if not page.script("return navigator.serviceWorker.controller !== null"):
-        page.driver.refresh()
-        page = page.running.main_window()
+        page = page.running.reload()
     wait_until(lambda: page.script("return navigator.serviceWorker.controller !== null"), 30,
                "the service worker to control the page")
     return page
@@ -349,8 +334,7 @@ def offline(launcher):
         port = int(running.url.rsplit(":", 1)[1].strip("/"))
         with socket.socket() as probe:
             check(probe.connect_ex(("127.0.0.1", port)) != 0, "the server still answers")
-        page.driver.refresh()
-        page = running.main_window()
+        page = running.reload()
         page.click("Button2")
         expect_initial_plan(page, "offline")
 
@@ -390,18 +374,19 @@ def manual_offline(launcher):
         port = int(running.url.rsplit(":", 1)[1].strip("/"))
         with socket.socket() as probe:
             check(probe.connect_ex(("127.0.0.1", port)) != 0, "the server still answers")
-        driver = running.driver
+        browser = running.browser
         for link, title, text in (("ManualLink", "QUOZMAR – Anleitung", "98,6"),
                                   ("LicenceLink", None, "GNU GENERAL PUBLIC LICENSE")):
-            driver.get(running.url)
+            browser.open(running.url)
             page = running.main_window()
             page.click(link)
-            wait_until(lambda: text in driver.execute_script(
+            wait_until(lambda: text in browser.script(
                 "return document.body ? document.body.textContent : ''"), 30,
                 f"the page behind {link} offline")
             if title:
-                check(driver.title == title, f"the manual's title offline is {driver.title!r}")
-                pictures = driver.execute_script(
+                shown = browser.script("return document.title")
+                check(shown == title, f"the manual's title offline is {shown!r}")
+                pictures = browser.script(
                     "return [...document.images].map(i => [i.getAttribute('src'),"
                     "                                      i.complete && i.naturalWidth > 0])")
                 missing = [source for source, shown in pictures if not shown]
@@ -409,30 +394,212 @@ def manual_offline(launcher):
                       f"offline the manual shows {len(pictures)} pictures, without {missing}")
 
 
+# What the manifest must say and hold for a phone to install the page as an app of its own.
+MANIFEST_CHECK = """
+const link = document.querySelector("link[rel=manifest]");
+const manifestUrl = new URL(link.href, location.href);
+const manifest = await (await fetch(manifestUrl)).json();
+const start = new URL(manifest.start_url ?? ".", manifestUrl);
+const scope = new URL(manifest.scope ?? ".", manifestUrl);
+const icons = [];
+for (const icon of manifest.icons ?? []) {
+  const image = new Image();
+  image.src = new URL(icon.src, manifestUrl);
+  const loaded = await image.decode().then(() => true, () => false);
+  icons.push({sizes: icon.sizes, loaded, width: image.naturalWidth, height: image.naturalHeight});
+}
+const touchIcon = document.querySelector("link[rel=apple-touch-icon]");
+let touchIconLoads = false;
+if (touchIcon) {
+  const image = new Image();
+  image.src = touchIcon.href;
+  touchIconLoads = await image.decode().then(() => true, () => false);
+}
+return {display: manifest.display, lang: manifest.lang, name: manifest.name ?? "",
+        startOnOrigin: start.origin === location.origin, scopeOnOrigin: scope.origin === location.origin,
+        startInScope: start.href.startsWith(scope.href), icons, touchIconLoads,
+        controlled: navigator.serviceWorker.controller !== null};
+"""
+
+
+# The web build (scripts/build-web): the site that scripts/serve-web serves, and the settings
+# that write its service worker, which write it for a copy too.
+WEB_BUILD = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build", "web")
+# What build B has and build A has not: a line at the end of the module's script, which any
+# page that runs B's module shows.
+BUILD_MARK = '\nglobalThis.quozmarBuild = "B";\n'
+# The SHA-256 of each of the site's files as the page gets them now (through its service
+# worker, if one controls it): [name, HTTP status, hash].
+FILE_HASHES = """
+const hex = bytes => Array.from(new Uint8Array(bytes), b => b.toString(16).padStart(2, "0"))
+  .join("");
+return Promise.all(arguments[0].map(async name => {
+  const response = await fetch(name);
+  const bytes = await response.arrayBuffer();
+  return [name, response.status, hex(await crypto.subtle.digest("SHA-256", bytes))];
+}));
+"""
+
+
+def build_b(folder):
+    """Build B, of the same version as the built site (build A), with one file changed: a copy
+    of the site whose module has BUILD_MARK, its service worker written again for the copy by
+    the build's own step, as a build from changed sources would write it."""
+    site_a = os.path.realpath(os.path.join(WEB_BUILD, "site"))
+    site_b = os.path.join(folder, "site-b")
+    shutil.copytree(site_a, site_b)
+    with open(os.path.join(site_b, "quozmar.mjs"), "a") as module:
+        module.write(BUILD_MARK)
+    step = subprocess.run(["cmake", f"-DSITE={site_b}", "-P",
+                           os.path.join(WEB_BUILD, "site-worker.cmake")],
+                          capture_output=True, text=True)
+    check(step.returncode == 0, f"the service worker of build B was not written: "
+                                f"{step.stdout}{step.stderr}")
+    # The server answers a browser's "changed since?" by the file's time alone, to the second.
+    # B's sw.js is dated later, as a deploy after the build dates it (the browser's own check
+    # of sw.js asks that question). B's module keeps A's date, as builds that date every file
+    # alike give it: the server confirms the browser's copy of A's module as current, and only
+    # the worker's own check of what it fetched finds that it is not B's.
+    later = os.stat(os.path.join(site_a, "sw.js")).st_mtime + 10
+    os.utime(os.path.join(site_b, "sw.js"), (later, later))
+    same = os.stat(os.path.join(site_a, "quozmar.mjs")).st_mtime
+    os.utime(os.path.join(site_b, "quozmar.mjs"), (same, same))
+    return site_a, site_b
+
+
+def site_hashes(site):
+    """The SHA-256 of each file of the site but its service worker, and of the site's own
+    address (its page), by the names the page asks for them."""
+    hashes = {}
+    for folder, _, names in os.walk(site):
+        for name in names:
+            path = os.path.join(folder, name)
+            relative = os.path.relpath(path, site)
+            if relative != "sw.js":
+                with open(path, "rb") as content:
+                    hashes[relative] = hashlib.sha256(content.read()).hexdigest()
+    hashes["./"] = hashes["index.html"]
+    return hashes
+
+
+def build_shown(running, wanted, seconds):
+    """The builds the page ran in turn, ready each time, within `seconds` or until it runs
+    `wanted` (a service worker may load it again meanwhile): "A", "B" or, when the page never
+    became ready, nothing."""
+    seen = []
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            build = running.browser.script(
+                "return document.documentElement.dataset.ready === 'true'"
+                "       ? (globalThis.quozmarBuild ?? 'A') : null")
+        except Exception:  # a page on its way out, as the next one loads
+            build = None
+        if build is not None and (not seen or seen[-1] != build):
+            seen.append(build)
+        if build == wanted:
+            break
+        time.sleep(0.1)
+    return seen
+
+
+def runs_whole(running, site, what):
+    """The page runs the build of `site`: ready, with its module's mark or without, under one
+    service worker, with no other build's cache left, and every file it would load is that
+    build's, byte for byte; "Berechnen" gives the model's plan."""
+    page = running.main_window()
+    with open(os.path.join(site, "quozmar.mjs")) as module:
+        wanted = "B" if module.read().endswith(BUILD_MARK) else "A"
+    build = page.script("return globalThis.quozmarBuild ?? 'A'")
+    check(build == wanted, f"{what}: the page runs build {build}, not {wanted}")
+    check(page.script("return navigator.serviceWorker.controller !== null"),
+          f"{what}: no service worker controls the page")
+    caches = page.script("return caches.keys()")
+    check(len([name for name in caches if name.startswith("quozmar-")]) == 1,
+          f"{what}: the caches {caches}, not the one of build {wanted} alone")
+    expected = site_hashes(site)
+    got = {name: (status, digest) for name, status, digest
+           in page.script(FILE_HASHES, sorted(expected))}
+    other = [f"{name} ({got[name][0]})" for name in sorted(expected)
+             if got[name] != (200, expected[name])]
+    check(not other, f"{what}: not build {wanted}'s: {', '.join(other)}")
+    page.click("Button2")
+    expect_initial_plan(page, what)
+    return page
+
+
+def update_served(launcher, site_a, site_b, max_age):
+    """Build A visited and computed, then build B on the same address: within two reloads the
+    page runs B whole, and offline it loads and computes with B. The steps, as they went, on
+    standard output."""
+    served = "no-cache" if max_age is None else f"max-age={max_age}"
+    with launcher.desktop() as desktop:
+        desktop.serve_site(site_a, max_age)
+        running = launcher.start(desktop, separator=",")
+        wait_for_service_worker(running.main_window())
+        runs_whole(running, site_a, f"build A ({served})")
+        print(f"{served}: build A visited and computed")
+        desktop.serve_site(site_b, max_age)
+        for reload in (1, 2):
+            running.browser.reload()
+            seen = build_shown(running, "B", 30)
+            print(f"{served}: build B served, reload {reload}: the page ran "
+                  f"{' then '.join(seen) or 'nothing ready'}")
+            if seen[-1:] == ["B"]:
+                break
+        if seen[-1:] != ["B"]:
+            # Whether a new worker came with build A's files or none came at all.
+            caches = running.browser.script("return caches.keys()")
+            raise AssertionError(f"{served}: the page still runs build "
+                                 f"{seen[-1] if seen else 'nothing'} after two reloads with "
+                                 f"build B on the server (its caches: {caches})")
+        runs_whole(running, site_b, f"build B ({served})")
+        desktop.stop_server()
+        running.browser.reload()
+        runs_whole(running, site_b, f"build B offline ({served})")
+        print(f"{served}: offline, the page loaded and computed with build B")
+
+
+def new_build_reaches_the_page(launcher):
+    """A build whose files changed and whose version did not (build B, the module's script
+    changed) replaces the build a browser has kept (A): served once with Cache-Control:
+    no-cache and once with max-age=3600 on every file, as a static host may send them."""
+    with tempfile.TemporaryDirectory(prefix="quozmar-builds-") as folder:
+        site_a, site_b = build_b(folder)
+        faults = []
+        for max_age in (None, 3600):
+            try:
+                update_served(launcher, site_a, site_b, max_age)
+            except (AssertionError, TimeoutError) as fault:
+                faults.append(str(fault))
+        check(not faults, "; ".join(faults))
+
+
 def installable(launcher):
-    """Chromium's own check finds nothing that keeps the page from being installed, and the
-    manifest makes it a German app of its own window."""
+    """The browser's own check finds nothing that keeps the page from being installed (only
+    Chromium has one); in every engine the manifest makes it a German app of its own window,
+    named, starting on the site's origin within its scope, with icons that load at their sizes
+    (one of at least 192 pixels), the home screen's icon of an iPhone loads, and the service
+    worker that keeps it for offline use controls the page."""
     with launcher.desktop() as desktop:
         running = launcher.start(desktop, separator=",")
         page = running.main_window()
         page = wait_for_service_worker(page)
-        errors = running.browser.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
-        check(errors == [], f"not installable: {errors}")
-        manifest = running.browser.cdp("Page.getAppManifest")
-        check(not manifest.get("errors"), f"the manifest has errors: {manifest.get('errors')}")
-        parsed = json.loads(manifest["data"])
-        check(parsed.get("display") == "standalone" and parsed.get("lang", "").startswith("de"),
-              f"the manifest: display {parsed.get('display')!r}, lang {parsed.get('lang')!r}")
-
-
-def requests_of(running):
-    """The address of every request the browser made since the last call."""
-    entries = running.driver.get_log("performance")
-    messages = (json.loads(entry["message"])["message"] for entry in entries)
-    # The browser's own pages (its new tab, before the page is opened) are not the page's.
-    return [m["params"]["request"]["url"] for m in messages
-            if m["method"] == "Network.requestWillBeSent"
-            and not m["params"].get("documentURL", "").startswith("chrome:")]
+        errors = running.browser.installability_errors()
+        check(errors in ([], None), f"not installable: {errors}")
+        manifest = page.script(f"return (async () => {{ {MANIFEST_CHECK} }})()")
+        check(manifest["display"] == "standalone" and (manifest["lang"] or "").startswith("de"),
+              f"the manifest: display {manifest['display']!r}, lang {manifest['lang']!r}")
+        check(manifest["name"], "the manifest names no app")
+        check(manifest["startOnOrigin"] and manifest["scopeOnOrigin"] and manifest["startInScope"],
+              f"the manifest's start and scope leave the site: {manifest}")
+        faults = [icon for icon in manifest["icons"]
+                  if not icon["loaded"] or icon["sizes"] != f"{icon['width']}x{icon['height']}"]
+        check(manifest["icons"] and not faults, f"the manifest's icons: {manifest['icons']}")
+        check(max(icon["width"] for icon in manifest["icons"]) >= 192,
+              f"no icon of 192 pixels or more for the home screen: {manifest['icons']}")
+        check(manifest["touchIconLoads"], "the iPhone's home-screen icon does not load")
+        check(manifest["controlled"], "no service worker controls the page")
 
 
 def stays_on_its_origin(launcher):
@@ -448,8 +615,8 @@ def stays_on_its_origin(launcher):
         page.replace_text("Edit1", "4O")
         page.click("Button2")
         page.error_box().answer()
-        requests = requests_of(running)
-        check(requests, "no request seen: the performance log is not recorded")
+        requests = running.browser.requests()
+        check(requests, "no request seen: the browser's requests are not recorded")
         foreign = [url for url in requests
                    if not url.startswith((running.url, "data:", "blob:"))]
         check(not foreign, f"requests to other origins: {foreign}")
@@ -470,23 +637,18 @@ def accessible_names(launcher):
     same names from the window through AT-SPI), up to the runs of blanks the browser folds."""
     with launcher.desktop() as desktop:
         running = launcher.start(desktop, separator=",")
-        running.main_window()
-        cdp = running.browser.cdp
-        document = cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        page = running.main_window()
         faults = []
         for control, expected in {**FIELD_NAMES, **BUTTON_NAMES}.items():
-            node = cdp("DOM.querySelector", {"nodeId": document, "selector": f"#{control}"})
-            if not node["nodeId"]:
+            if not page.script("return document.getElementById(arguments[0]) !== null", control):
                 faults.append(f"{control} is missing")
                 continue
-            tree = cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"],
-                                                          "fetchRelatives": False})
-            name = next((n.get("name", {}).get("value") for n in tree["nodes"]
-                         if not n.get("ignored")), None)
             # The browser's name computation folds every run of white space into one blank
             # (RadioButton1's caption has two in a row), even in an aria-label; a screen reader
             # reads both alike.
-            if name != " ".join(expected.split()):
+            folded = " ".join(expected.split())
+            name = running.browser.accessible_name(control, folded)
+            if name != folded:
                 faults.append(f"{control} is named {name!r}, on the desktop {expected!r}")
         check(not faults, "; ".join(faults))
 
@@ -537,22 +699,6 @@ def type_text(page, control, text):
                     "  inputType: 'insertFromPaste'}));", page.element(control), text)
         return
     page.replace_text(control, text)
-    if text == "":
-        page.key("backspace")
-
-
-def click_where(page, control):
-    """A click at the control's place, on whatever covers it there (WebDriver's pointer at a
-    point of the viewport: a click on the control itself is refused by some drivers where a
-    modal box makes it inert)."""
-    from selenium.webdriver.common.actions.action_builder import ActionBuilder
-
-    x, y = page.script("arguments[0].scrollIntoView({block: 'center'});"
-                       "const r = arguments[0].getBoundingClientRect();"
-                       "return [r.x + r.width / 2, r.y + r.height / 2]", page.element(control))
-    actions = ActionBuilder(page.driver)
-    actions.pointer_action.move_to_location(int(x), int(y)).click()
-    actions.perform()
 
 
 def click_compute(page, errors, name):
@@ -571,7 +717,7 @@ def click_compute(page, errors, name):
     check(box.parts()[1] == noted["text"], f"{name}: the box's text changed after the click")
     # (A click beside the box may take the focus from "OK", as a click on the page's body.)
     ticked = page.checked("CheckBox1")
-    click_where(page, "CheckBox1")
+    page.click_where("CheckBox1")
     check(box.is_open() and page.checked("CheckBox1") == ticked,
           f"{name}: a click on the window under the box reached it (box open: "
           f"{box.is_open()}, focus on {page.focused()!r})")
@@ -615,7 +761,7 @@ def every_error_in_the_box(launcher):
         with launcher.desktop() as desktop:
             running = launcher.start(desktop, separator=separator)
             for name, case, expect in mine:
-                running.driver.get(running.url)
+                running.browser.open(running.url)
                 page = running.main_window()
                 page.script(AFTER_CLICK)
                 errors = replay_in_page(page, case, name)
@@ -656,27 +802,35 @@ class _BlockText(html.parser.HTMLParser):
         return " ".join("".join(self.parts).split())
 
 
+# What the page shows of the word that it cannot run, of the calculator and of the error box:
+# each element drawn, as the person sees it (its rendered text).
+SHOWN = """
+const drawn = e => e !== null && e.getClientRects().length > 0 &&
+                   getComputedStyle(e).visibility !== "hidden";
+const word = document.getElementById("CannotRun");
+return {word: drawn(word) ? word.innerText : null,
+        calculator: [...document.querySelectorAll("#window, #window *")].filter(drawn)
+                      .map(e => e.id),
+        box: drawn(document.getElementById("ErrorBox"))};
+"""
+
+
 def expect_cannot_run(running, what):
     """The page shows, in place of the window, its word that it cannot run here (the block
     CannotRun of its index.html, as the site serves it), and nothing of the calculator."""
-    from selenium.webdriver.common.by import By
-
     with urllib.request.urlopen(running.url, timeout=30) as response:
         parser = _BlockText("CannotRun")
         parser.feed(response.read().decode("utf-8"))
     expected = parser.text()
     check(expected, "the site's index.html has no word for a page that cannot run")
-    driver = running.driver
-    word = driver.find_element(By.ID, "CannotRun")
-    wait_until(word.is_displayed, 30, f"the word that the page cannot run, {what}")
-    shown = " ".join(word.text.split())
-    check(shown == expected, f"{what}: the page shows {shown!r}, expected {expected!r}")
-    calculator = [e.get_attribute("id") for e in driver.find_elements(By.CSS_SELECTOR,
-                                                                      "#window, #window *")
-                  if e.is_displayed()]
-    check(not calculator, f"{what}: the calculator is shown beside the word: {calculator}")
-    check(not driver.find_element(By.ID, "ErrorBox").is_displayed(),
-          f"{what}: an error box is shown")
+    wait_until(lambda: running.browser.script(SHOWN)["word"] is not None, 30,
+               f"the word that the page cannot run, {what}")
+    shown = running.browser.script(SHOWN)
+    word = " ".join(shown["word"].split())
+    check(word == expected, f"{what}: the page shows {word!r}, expected {expected!r}")
+    check(not shown["calculator"],
+          f"{what}: the calculator is shown beside the word: {shown['calculator']}")
+    check(not shown["box"], f"{what}: an error box is shown")
 
 
 def cannot_run_without_webassembly(launcher):
@@ -745,9 +899,9 @@ def cannot_run_once_an_error_escapes(launcher):
         expect_cannot_run(running, "after an error escaped Berechnen")
 
 
-SCENARIOS = [narrow_layout, offline, manual_offline, installable, stays_on_its_origin,
-             accessible_names, every_error_in_the_box, cannot_run_without_webassembly,
-             cannot_run_without_scripts,
+SCENARIOS = [narrow_layout, offline, manual_offline, new_build_reaches_the_page, installable,
+             stays_on_its_origin, accessible_names, every_error_in_the_box,
+             cannot_run_without_webassembly, cannot_run_without_scripts,
              cannot_run_with_a_damaged_file, cannot_run_once_an_error_escapes]
 
 if __name__ == "__main__":

@@ -362,7 +362,10 @@ async function start() {
   document.getElementById(firstStop()).focus();
   document.documentElement.dataset.ready = "true";
 
-  if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js");
+  // The worker's script is asked of the server past the HTTP cache, whatever Cache-Control it
+  // was sent with: a changed sw.js is what brings a new build to a browser that has the page.
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
 }
 
 start().catch(cannotRun);

@@ -19,13 +19,16 @@ uses it as a person does. Written once, it runs with either launcher:
         run([error_box_then_go_on], __doc__)
 
 `run` reads the command line (SCENARIO PROGRAM, --wine for the Windows program, --browser for
-the page with PROGRAM the command that serves it) and turns a
+the page with PROGRAM the command that serves it, in chromium or, with --engine, in WebKit or
+Firefox) and turns a
 `Skip` into CTest's exit code 77.
 """
 
 from . import form_replay
 from .checks import SKIP, Skip, check, require, run
 from .browser import Browser
+from .firefox import Firefox
+from .webkit import WebKit
 from .launchers import Native, Running, Wine
 from .screen import VirtualDesktop, wait_until
 from .window import ErrorBox, MainWindow

@@ -1,14 +1,20 @@
-"""The page in a browser, as the third form of the program beside Linux and Windows: Debian's
-chromium, headless, driven through chromedriver (python3-selenium), against the site served on
-the loopback by the build's server (scripts/serve-web). The scenarios of program_test.py run
-with it as they do with `Native` and `Wine`; what the page cannot do as a program does (end
-itself) the scenarios ask of `launcher.system`.
+"""The page in a browser, as the third form of the program beside Linux and Windows, against the
+site served on the loopback by the build's server (scripts/serve-web). The scenarios of
+program_test.py run with it as they do with `Native` and `Wine`; what the page cannot do as a
+program does (end itself) the scenarios ask of `launcher.system`.
+
+`Browser` opens it in Debian's chromium (Blink), headless, driven through chromedriver
+(python3-selenium); `WebKit` (webkit.py) and `Firefox` (firefox.py) in the other two engines a
+phone's browser runs on. Each launcher's browser is a session with the same few operations
+(`Session`), on which `Page` and its error box stand; what an engine cannot be made to do
+here, a session says (checks.not_emulated) and does the nearest thing it can.
 
 Every process started here ends with the `BrowserDesktop` that started it, the test passed or
-not: the server's process group, chromedriver and each browser process, by their ids, and the
+not: the server's process group, the driver and each browser process, by their ids, and the
 thread of a proxy that alters the site on its way (`AlteringProxy`)."""
 
 import http.server
+import json
 import os
 import re
 import shutil
@@ -22,7 +28,7 @@ import urllib.error
 import urllib.parse
 import urllib.request
 
-from .checks import Skip, check
+from .checks import Skip, check, not_emulated
 from .screen import wait_until
 from .window import ReadsTexts, red
 
@@ -42,6 +48,9 @@ LANGUAGES = {",": "de-DE", ".": "en-US"}
 # Chromium without WebAssembly: V8 without its compilers has none (its --noexpose_wasm no
 # longer hides it in chromium 156).
 WITHOUT_WEBASSEMBLY = "--js-flags=--jitless"
+
+# The phone's screen as a browser emulates it: its pixels per CSS pixel.
+PHONE_PIXEL_RATIO = 2.625
 
 
 # Collects the page's Content-Security-Policy violations in window.quozmarPolicyViolations.
@@ -109,9 +118,9 @@ class Server:
     """The site on the loopback: `command` PORT prints the address as its first line and
     serves until it is ended (with every process it started: its own process group)."""
 
-    def __init__(self, command):
+    def __init__(self, command, port=None):
         self.command = command
-        self.port = free_port()
+        self.port = port or free_port()
         self.process = subprocess.Popen([*command, str(self.port)], stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, text=True,
                                         start_new_session=True)
@@ -191,9 +200,12 @@ class BrowserDesktop:
     the files of `altered` altered on the way, see `AlteringProxy`), and the browsers started
     on it; all of them end with it."""
 
-    def __init__(self, width=1024, height=768, title_font_size=None, server=None, altered=None):
+    def __init__(self, width=1024, height=768, title_font_size=None, server=None, altered=None,
+                 engine=None):
         # A title bar is the window manager's: a page has none to be taller.
         del title_font_size
+        # The engine's session (chromium's unless told).
+        self.engine = engine or Chromium
         self.width, self.height = width, height
         self.server_command = server
         self.altered = altered
@@ -225,14 +237,186 @@ class BrowserDesktop:
         """The network gone: the server ends."""
         self.server.stop()
 
+    def serve_site(self, folder, max_age=None):
+        """From now on the address serves the copy of the site in `folder`, as a site is
+        updated in place; with `max_age` every file says `Cache-Control: max-age=MAX_AGE`.
+        The server starts again on the same port: the same origin, whose service worker and
+        caches the browser keeps."""
+        options = ["--site", folder]
+        if max_age is not None:
+            options += ["--max-age", str(max_age)]
+        port = None
+        if self.server is not None:
+            port = self.server.port
+            self.server.stop()
+        self.server = Server([*self.server_command, *options], port)
+        return self.server.url
+
     def start_browser(self, language, mobile=False, webassembly=True, scripts=True):
-        browser = Chromium(self, language, mobile, webassembly, scripts)
+        browser = self.engine(self, language, mobile, webassembly, scripts)
         self.browsers.append(browser)
         return browser
 
 
-class Chromium:
-    """One headless chromium with a fresh profile, through chromedriver."""
+class Session:
+    """One browser with a fresh profile and one tab, as the page's tests use it. Each engine's
+    session implements these; `script` runs `code` as a function's body with `arguments`, and
+    waits for a promise it returns."""
+
+    engine = None
+
+    def script(self, code, *args):
+        raise NotImplementedError
+
+    def element(self, control):
+        """The element whose id is `control`, to hand to `script` or `click`."""
+        raise NotImplementedError
+
+    def click(self, element):
+        """A mouse click at the element's centre."""
+        raise NotImplementedError
+
+    def tap(self, element):
+        """A finger's tap at the element's centre (touch events, from which the browser makes
+        the click)."""
+        raise NotImplementedError
+
+    def click_at(self, x, y):
+        """A mouse click at the point (`x`, `y`) of the viewport, in CSS pixels, on whatever
+        lies there."""
+        raise NotImplementedError
+
+    def keys(self, *keys):
+        """Presses keys in the focused element, a chord as "ctrl+a" (KEYS names them)."""
+        raise NotImplementedError
+
+    def type(self, text):
+        raise NotImplementedError
+
+    def insert_text(self, text):
+        """`text` into the focused field at once, as a paste inserts it."""
+        self.script("document.execCommand('insertText', false, arguments[0])", text)
+
+    def open(self, url):
+        raise NotImplementedError
+
+    def url(self):
+        """The tab's address; None once the tab or the browser has gone."""
+        raise NotImplementedError
+
+    def reload(self):
+        raise NotImplementedError
+
+    def close_tab(self):
+        raise NotImplementedError
+
+    def tabs(self):
+        """How many tabs are open; 0 when the browser has gone with its last."""
+        raise NotImplementedError
+
+    def requests(self):
+        """The address of every request the page made since the last call."""
+        raise NotImplementedError
+
+    def accessible_name(self, control, expected):
+        """The name the browser's accessibility tree gives the element `control`. An engine that
+        can only look an element up by its name answers `expected` if that finds this element,
+        and None if not."""
+        raise NotImplementedError
+
+    def installability_errors(self):
+        """What the browser's own check finds that keeps the page from being installed; None
+        for an engine that has no such check."""
+        not_emulated(self.engine, "the browser's own installability check (only Chromium has "
+                     "one)", "the manifest, its icons and the service worker checked by the test")
+        return None
+
+    def quit(self):
+        raise NotImplementedError
+
+
+# The keys `Session.keys` knows by name, as WebDriver's key codes; any other is typed as it is.
+KEYS = {"tab": "\ue004", "return": "\ue006", "escape": "\ue00c", "space": "\ue00d",
+        "down": "\ue015", "up": "\ue013", "ctrl": "\ue009", "shift": "\ue008",
+        "backspace": "\ue003", "delete": "\ue017"}
+
+
+def chords(keys):
+    """Each of `keys` ("ctrl+a", "Tab", "x") as its modifiers and its last key, in key codes."""
+    for key in keys:
+        *modifiers, last = key.split("+")
+        yield [KEYS[m.lower()] for m in modifiers], KEYS.get(last.lower(), last)
+
+
+class WebDriverSession(Session):
+    """A browser driven through a WebDriver server with python3-selenium (chromedriver,
+    WebKitWebDriver): `self.driver`."""
+
+    def script(self, code, *args):
+        return self.driver.execute_script(code, *args)
+
+    def element(self, control):
+        from selenium.webdriver.common.by import By
+        return self.driver.find_element(By.ID, control)
+
+    def actions(self):
+        from selenium.webdriver.common.action_chains import ActionChains
+        return ActionChains(self.driver)
+
+    def click(self, element):
+        self.actions().move_to_element(element).click().perform()
+
+    def click_at(self, x, y):
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(int(x), int(y)).click()
+        actions.perform()
+
+    def keys(self, *keys):
+        for modifiers, last in chords(keys):
+            chain = self.actions()
+            for modifier in modifiers:
+                chain.key_down(modifier)
+            chain.send_keys(last)
+            for modifier in reversed(modifiers):
+                chain.key_up(modifier)
+            chain.perform()
+
+    def type(self, text):
+        self.actions().send_keys(text).perform()
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def url(self):
+        try:
+            return self.driver.current_url
+        except Exception:
+            return None
+
+    def reload(self):
+        self.driver.refresh()
+
+    def close_tab(self):
+        self.driver.close()
+
+    def tabs(self):
+        try:
+            return len(self.driver.window_handles)
+        except Exception:  # the browser went with the tab
+            return 0
+
+    def accessible_name(self, control, expected):
+        del expected
+        return self.element(control).accessible_name
+
+
+class Chromium(WebDriverSession):
+    """One headless chromium with a fresh profile, through chromedriver; what WebDriver lacks
+    (the phone's screen and touch, the network log, the accessibility tree, the installability
+    check) through its DevTools protocol."""
+
+    engine = "chromium"
 
     def __init__(self, desktop, language, mobile, webassembly=True, scripts=True):
         from selenium import webdriver
@@ -268,7 +452,7 @@ class Chromium:
         if mobile:
             self.cdp("Emulation.setDeviceMetricsOverride",
                      {"width": desktop.width, "height": desktop.height,
-                      "deviceScaleFactor": 2.625, "mobile": True})
+                      "deviceScaleFactor": PHONE_PIXEL_RATIO, "mobile": True})
             self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True,
                                                             "maxTouchPoints": 5})
         else:
@@ -279,6 +463,35 @@ class Chromium:
 
     def cdp(self, command, arguments=None):
         return self.driver.execute_cdp_cmd(command, arguments or {})
+
+    def tap(self, element):
+        x, y = self.script("const r = arguments[0].getBoundingClientRect();"
+                           "return [r.x + r.width / 2, r.y + r.height / 2]", element)
+        for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+            self.cdp("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+
+    def insert_text(self, text):
+        self.cdp("Input.insertText", {"text": text})
+
+    def requests(self):
+        entries = self.driver.get_log("performance")
+        messages = (json.loads(entry["message"])["message"] for entry in entries)
+        # The browser's own pages (its new tab, before the page is opened) are not the page's.
+        return [m["params"]["request"]["url"] for m in messages
+                if m["method"] == "Network.requestWillBeSent"
+                and not m["params"].get("documentURL", "").startswith("chrome:")]
+
+    def accessible_name(self, control, expected):
+        del expected
+        document = self.cdp("DOM.getDocument", {"depth": 0})["root"]["nodeId"]
+        node = self.cdp("DOM.querySelector", {"nodeId": document, "selector": f"#{control}"})
+        tree = self.cdp("Accessibility.getPartialAXTree", {"nodeId": node["nodeId"],
+                                                           "fetchRelatives": False})
+        return next((n.get("name", {}).get("value") for n in tree["nodes"]
+                     if not n.get("ignored")), None)
+
+    def installability_errors(self):
+        return self.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
 
     def quit(self):
         try:
@@ -305,26 +518,23 @@ def _service_takes_log_output():
     return "log_output" in inspect.signature(Service).parameters
 
 
-class Browser:
-    """The page: `program` is the command that serves the site (scripts/serve-web); the decimal
-    separator comes from the browser language."""
+class PageLauncher:
+    """The page in one engine's browser: `program` is the command that serves the site
+    (scripts/serve-web); the decimal separator comes from the browser language."""
 
     system = "browser"
+    # The engine's name and its session (a Session).
+    engine = None
+    session = None
 
     def __init__(self, program):
-        if not all(os.access(tool, os.X_OK) for tool in (CHROMIUM, CHROMEDRIVER)):
-            raise Skip("chromium or chromium-driver missing (scripts/install-deps --web)")
-        try:
-            import selenium  # noqa: F401
-        except ImportError:
-            raise Skip("python3-selenium missing (scripts/install-deps --web)") from None
         self.program = program
 
     def desktop(self, width=1024, height=768, title_font_size=None, altered=None):
         """The browser's screen and the site's server; `altered` alters files of the site on
         their way to the browser (`AlteringProxy`)."""
         return BrowserDesktop(width, height, title_font_size, server=[self.program],
-                              altered=altered)
+                              altered=altered, engine=self.session)
 
     def start(self, desktop, separator=",", file_name=None, mobile=False, webassembly=True,
               scripts=True):
@@ -336,40 +546,59 @@ class Browser:
         url = desktop.serve()
         browser = desktop.start_browser(language, mobile, webassembly, scripts)
         if scripts:
-            languages = browser.driver.execute_script("return navigator.languages")
+            languages = browser.script("return navigator.languages")
             check(languages[:1] == [language],
                   f"the browser's languages are {languages}, expected {language} first")
-        browser.driver.get(url)
+        browser.open(url)
         return BrowserRunning(self, desktop, browser, url)
 
 
+class Browser(PageLauncher):
+    """The page in headless chromium, the engine of Chrome, Edge and most Android browsers."""
+
+    engine = "chromium"
+    session = Chromium
+
+    def __init__(self, program):
+        if not all(os.access(tool, os.X_OK) for tool in (CHROMIUM, CHROMEDRIVER)):
+            raise Skip("chromium or chromium-driver missing (scripts/install-deps --web)")
+        try:
+            import selenium  # noqa: F401
+        except ImportError:
+            raise Skip("python3-selenium missing (scripts/install-deps --web)") from None
+        super().__init__(program)
+
+
 class BrowserRunning:
-    """The page open in a browser."""
+    """The page open in a browser (`browser`, a Session)."""
 
     def __init__(self, launcher, desktop, browser, url):
         self.launcher, self.desktop, self.browser, self.url = launcher, desktop, browser, url
-        self.driver = browser.driver
+        # The WebDriver session itself (python3-selenium's), for a test that needs what only
+        # WebDriver offers; None in an engine spoken to through BiDi.
+        self.driver = getattr(browser, "driver", None)
 
     def main_window(self):
         return Page(self)
 
     def alive(self):
         """The page is still there (no navigation away, no crash)."""
-        try:
-            return self.driver.current_url.startswith(self.url)
-        except Exception:
-            return False
+        return (self.browser.url() or "").startswith(self.url)
+
+    def reload(self):
+        """The page loaded again, once it is ready."""
+        self.browser.reload()
+        return self.main_window()
 
     def expect_exit(self, code, after, timeout=60):
         """A page cannot end a program: in a tab it closes (Page.close), and the browser goes
         with its last tab."""
         del code
         try:
-            wait_until(lambda: not self.driver.window_handles, timeout, f"the tab to close "
-                                                                         f"after {after}")
-        except Exception as error:  # the browser went with the tab
-            if isinstance(error, TimeoutError):
-                raise AssertionError(f"the page is still open after {after}") from None
+            wait_until(lambda: not self.browser.tabs(), timeout, f"the tab to close after "
+                                                                 f"{after}")
+        except TimeoutError:
+            raise AssertionError(f"the page is still open after {after}") from None
         return ""
 
 
@@ -384,58 +613,74 @@ class Page(ReadsTexts):
     reads_labels = True
 
     def __init__(self, running, timeout=60):
-        self.running, self.desktop, self.driver = running, running.desktop, running.driver
+        self.running, self.desktop, self.browser = running, running.desktop, running.browser
+        self.driver = running.driver
         wait_until(lambda: self.script("return document.documentElement.dataset.ready") ==
                    "true", timeout, "the page to be ready")
 
     def script(self, code, *args):
-        return self.driver.execute_script(code, *args)
+        return self.browser.script(code, *args)
 
     def element(self, control):
-        from selenium.webdriver.common.by import By
-        return self.driver.find_element(By.ID, control)
+        return self.browser.element(control)
 
-    def actions(self):
-        from selenium.webdriver.common.action_chains import ActionChains
-        return ActionChains(self.driver)
+    def _into_sight(self, control, only_if_off_screen=False):
+        element = self.element(control)
+        self.script("const r = arguments[0].getBoundingClientRect();"
+                    "if (!arguments[1] || r.top < 0 || r.bottom > innerHeight)"
+                    "  arguments[0].scrollIntoView({block: 'center'})", element,
+                    only_if_off_screen)
+        return element
 
     def click(self, control):
         """A click at the control's centre, scrolled into sight first as a person would."""
-        element = self.element(control)
-        self.script("arguments[0].scrollIntoView({block: 'center'})", element)
-        self.actions().move_to_element(element).click().perform()
+        self.browser.click(self._into_sight(control))
+
+    def tap(self, control, only_if_off_screen=False):
+        """A finger's tap at the control's centre, scrolled into sight first (only where it is
+        not wholly on the screen, with `only_if_off_screen`); it is over when the browser has
+        made its click (which a phone's browser makes after the finger has gone, not at
+        once)."""
+        element = self._into_sight(control, only_if_off_screen)
+        self.script("window.quozmarTapped = false;"
+                    "arguments[0].addEventListener('click', () => { window.quozmarTapped = true; },"
+                    "                               {capture: true, once: true});", element)
+        self.browser.tap(element)
+        wait_until(lambda: self.script("return window.quozmarTapped"), 10,
+                   f"the tap on {control} to make a click")
+
+    def click_where(self, control):
+        """A click at the control's place, on whatever covers it there (a pointer at a point of
+        the viewport: a click on the control itself is refused by some drivers where a modal
+        box makes it inert)."""
+        element = self._into_sight(control)
+        x, y = self.script("const r = arguments[0].getBoundingClientRect();"
+                           "return [r.x + r.width / 2, r.y + r.height / 2]", element)
+        self.browser.click_at(x, y)
 
     def key(self, *keys):
         """Presses keys in the focused element: "Tab", "shift+Tab", "Return", "space", …"""
-        from selenium.webdriver.common.keys import Keys
-        names = {"tab": Keys.TAB, "return": Keys.RETURN, "escape": Keys.ESCAPE,
-                 "space": Keys.SPACE, "down": Keys.DOWN, "up": Keys.UP, "ctrl": Keys.CONTROL,
-                 "shift": Keys.SHIFT, "backspace": Keys.BACKSPACE}
-        for key in keys:
-            *modifiers, last = key.split("+")
-            chain = self.actions()
-            for modifier in modifiers:
-                chain.key_down(names[modifier.lower()])
-            chain.send_keys(names.get(last.lower(), last))
-            for modifier in reversed(modifiers):
-                chain.key_up(names[modifier.lower()])
-            chain.perform()
+        self.browser.keys(*keys)
 
     def type(self, text):
-        self.actions().send_keys(text).perform()
+        self.browser.type(text)
 
     def replace_text(self, control, text, delay_ms=None):
-        """Clicks into a field or list, selects all and types `text` over it."""
+        """Clicks into a field or list, selects all and types `text` over it (an empty text
+        deletes what was selected)."""
         del delay_ms
         self.click(control)
         self.key("ctrl+a")
-        self.type(text)
+        if text:
+            self.type(text)
+        else:
+            self.key("Backspace")
 
     def paste_text(self, control, text):
         """Clicks into a field or list, selects all and inserts `text` at once, as a paste."""
         self.click(control)
         self.key("ctrl+a")
-        self.running.browser.cdp("Input.insertText", {"text": text})
+        self.browser.insert_text(text)
 
     def text_of(self, control):
         """The control's text: a field's or list's value, a label's whole text."""
@@ -443,7 +688,7 @@ class Page(ReadsTexts):
                            control)
 
     def checked(self, control):
-        return self.element(control).get_property("checked")
+        return self.script("return document.getElementById(arguments[0]).checked", control)
 
     def change_language(self, separator):
         """The browser's first language becomes one that writes `separator`, as the page learns
@@ -484,7 +729,7 @@ class Page(ReadsTexts):
     def close(self):
         """Closes the tab."""
         self.wait_active()
-        self.driver.close()
+        self.browser.close_tab()
 
 
 class PageErrorBox:

@@ -21,6 +21,18 @@ def check(condition, message):
         raise AssertionError(message)
 
 
+_said = set()
+
+
+def not_emulated(engine, what, instead):
+    """Says, in the test's output, what a browser engine cannot be made to do here and what the
+    test does in its place (scripts/test-web gathers these lines), once per test."""
+    line = f"not emulated in {engine}: {what}; instead: {instead}"
+    if line not in _said:
+        _said.add(line)
+        print(line, flush=True)
+
+
 def require(*tools):
     missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
@@ -30,7 +42,7 @@ def require(*tools):
 def run(scenarios, description):
     """The command line of a test file: SCENARIO PROGRAM [ARGUMENT ...], the program started by
     the launcher the options choose; ARGUMENTs go to the scenario."""
-    from .browser import Browser  # the launchers use this module's checks
+    from .engines import ENGINES  # the launchers use this module's checks
     from .launchers import Native, Wine
 
     parser = argparse.ArgumentParser(description=description)
@@ -38,8 +50,11 @@ def run(scenarios, description):
                         help="PROGRAM is a Windows program: run it under Wine, in a fresh prefix")
     parser.add_argument("--wintool", help="the Windows test helper wintool.exe (with --wine)")
     parser.add_argument("--browser", action="store_true",
-                        help="PROGRAM serves the web page (scripts/serve-web): open it in "
-                             "headless chromium")
+                        help="PROGRAM serves the web page (scripts/serve-web): open it in a "
+                             "browser, chromium unless --engine says otherwise")
+    parser.add_argument("--engine", choices=sorted(ENGINES), default="chromium",
+                        help="the browser engine of --browser: chromium (Blink), webkit "
+                             "(WebKitGTK's epiphany) or firefox (Gecko)")
     parser.add_argument("--emulator", help="run PROGRAM, built for another processor, under "
                                            "this command (qemu-aarch64-static)")
     parser.add_argument("--session-bus", action="store_true",
@@ -58,7 +73,7 @@ def run(scenarios, description):
     scenario = next(f for f in scenarios if f.__name__ == options.scenario)
     try:
         if options.browser:
-            launcher = Browser(program)
+            launcher = ENGINES[options.engine](program)
         elif options.wine:
             launcher = Wine(program, options.wintool)
         else:
@@ -67,4 +82,7 @@ def run(scenarios, description):
     except Skip as reason:
         print(f"{options.scenario}: skipped: {reason}")
         sys.exit(SKIP)
-    print(f"{options.scenario} ({launcher.system}): passed")
+    system = launcher.system
+    if options.browser:
+        system += ", " + launcher.engine
+    print(f"{options.scenario} ({system}): passed")

@@ -14,28 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-
-def golden_cases(path):
-    cases = []
-    with open(path, encoding="utf-8") as file:
-        for number, text in enumerate(file, 1):
-            if text.strip() and not text.startswith("#"):
-                entry = json.loads(text)
-                cases.append((number, entry["name"], entry["case"], entry["expect"]))
-    return cases
-
-
-def differences(actual, expect):
-    found = []
-    for group in ("texts", "checked"):
-        for name, value in expect.get(group, {}).items():
-            if name not in actual[group]:
-                found.append(f"{group} has no {name}")
-            elif actual[group][name] != value:
-                found.append(f"{group}.{name}: {actual[group][name]!r}, expected {value!r}")
-    if actual["errors"] != expect.get("errors", []):
-        found.append(f"errors: {actual['errors']!r}, expected {expect.get('errors', [])!r}")
-    return found
+from quozmar_desktop.golden import differences, golden_cases
 
 
 def run(command, stdin=b""):
