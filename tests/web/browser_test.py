@@ -386,9 +386,13 @@ def manual_offline(launcher):
             if title:
                 shown = browser.script("return document.title")
                 check(shown == title, f"the manual's title offline is {shown!r}")
-                pictures = browser.script(
-                    "return [...document.images].map(i => [i.getAttribute('src'),"
-                    "                                      i.complete && i.naturalWidth > 0])")
+                # A picture is judged once the browser is done with it, loaded or failed: on a
+                # busy machine a browser may still be decoding them when the text stands.
+                pictures = wait_until(lambda: browser.script(
+                    "const images = [...document.images];"
+                    "return images.every(i => i.complete) ?"
+                    "  images.map(i => [i.getAttribute('src'), i.naturalWidth > 0]) : null"), 30,
+                    "the manual's pictures offline")
                 missing = [source for source, shown in pictures if not shown]
                 check(len(pictures) >= 5 and not missing,
                       f"offline the manual shows {len(pictures)} pictures, without {missing}")

@@ -77,15 +77,18 @@ class Epiphany(WebDriverSession):
             options.add_argument("--automation-mode")
             options.set_capability("browserName", "Epiphany")
             # On a busy machine epiphany is now and then not up when the driver first asks
-            # for its window, and the driver gives up; it is asked again.
-            for attempt in range(3):
+            # for its window, and the driver gives up; it is asked again, after a pause that
+            # grows, since a machine that busy stays busy for a while.
+            attempts = 5
+            for attempt in range(attempts):
                 try:
                     self.driver = webdriver.Remote(
                         command_executor=f"http://127.0.0.1:{port}", options=options)
                     break
                 except SessionNotCreatedException:
-                    if attempt == 2:
+                    if attempt == attempts - 1:
                         raise
+                    time.sleep(attempt + 1)
             self.driver.set_script_timeout(60)
             self._size_viewport(desktop.width, desktop.height)
         except Exception:
