@@ -129,8 +129,9 @@ class ShowRequestRepeat::Repeat {
     const auto* x11 = qGuiApp != nullptr
                           ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
                           : nullptr;
-    if (x11 == nullptr) return;
-    connection_ = x11->connection();
+    // The offscreen platform answers for X11 too, without a connection: nothing to ask there.
+    connection_ = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection_ == nullptr) return;
     timer_.setInterval(500);
     QObject::connect(&timer_, &QTimer::timeout, [this] { askAgainWhileHidden(); });
     timer_.start();
