@@ -179,10 +179,9 @@ function arrange() {
 // The keyboard's order: the window's tab order where the window's layout stands, else the
 // document's.
 function setTabOrder() {
-  for (const control of layout.controls) {
-    if (control.tab === null || control.kind === "frame") continue;
-    document.getElementById(control.name).tabIndex = windowSized.matches ? control.tab + 1 : 0;
-  }
+  quozmar.tabStops().forEach((name, position) => {
+    document.getElementById(name).tabIndex = windowSized.matches ? position + 1 : 0;
+  });
 }
 
 function buildWindow() {
@@ -302,8 +301,7 @@ function firstStop() {
   if (!windowSized.matches)
     return [...windowElement.querySelectorAll("input, button")].find((e) => e.tabIndex >= 0 &&
       (e.type !== "radio" || e.checked)).id;
-  return layout.controls.filter((c) => c.tab !== null && c.kind !== "frame")
-    .sort((a, b) => a.tab - b.tab)[0].name;
+  return quozmar.tabStops()[0];
 }
 
 // ---- When the page cannot run ----------------------------------------------------------------
