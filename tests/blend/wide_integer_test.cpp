@@ -10,6 +10,13 @@
 namespace blend::wide {
 namespace {
 
+// The tests below compare the halves with multiply and divide as the build chose them: where the
+// compiler has its own 128-bit type that must be the compiler's, or they would hold the halves
+// to themselves.
+#if defined(__SIZEOF_INT128__) && !defined(QUOZMAR_PORTABLE_INT128)
+static_assert(hasNativeInt128);
+#endif
+
 // Factors drawn with random lengths, so that short and full-width ones both come often.
 std::uint64_t factor(std::mt19937_64& random) {
   return random() >> std::uniform_int_distribution<int>(0, 63)(random);
