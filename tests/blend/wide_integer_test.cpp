@@ -63,6 +63,36 @@ TEST(WideInteger, DivisionAtTheEdgesOnBothPaths) {
       }
 }
 
+struct LeftShift {
+  U128 value;
+  int shift;
+  U128 expected;
+};
+constexpr LeftShift leftShifts[] = {
+    {{0, 1}, 0, {0, 1}},
+    {{0, 1}, 1, {0, 2}},
+    {{0, 0x8000'0000'0000'0001U}, 1, {1, 2}},  // the low word's top bit into the high word
+    {{0, 1}, 63, {0, 0x8000'0000'0000'0000U}},
+    {{0, 1}, 64, {1, 0}},  // from here on the low word alone, moved into the high one
+    {{0x1234, 0xF0}, 68, {0xF00, 0}},
+    {{0, 1}, 127, {0x8000'0000'0000'0000U, 0}},
+    {{~std::uint64_t{0}, ~std::uint64_t{0}}, 64, {~std::uint64_t{0}, 0}},
+};
+
+constexpr bool everyLeftShiftHolds() {
+  for (const LeftShift& c : leftShifts)
+    if (!(shiftLeft(c.value, c.shift) == c.expected)) return false;
+  return true;
+}
+// Worked out by the compiler too, where a shift past a word's width is an error and not whatever
+// the processor makes of it.
+static_assert(everyLeftShiftHolds());
+
+TEST(WideInteger, ShiftingLeft) {
+  for (const LeftShift& c : leftShifts)
+    EXPECT_EQ(shiftLeft(c.value, c.shift), c.expected) << "shift " << c.shift;
+}
+
 TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
   struct Case {
     U128 value;
