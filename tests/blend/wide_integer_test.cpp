@@ -99,7 +99,7 @@ TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
     int shift;
     U128 expected;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {{0x8000'0000'0000'0000U, 0}, 0, {0x8000'0000'0000'0000U, 0}},
       {{0x8000'0000'0000'0000U, 0}, 127, {0, 1}},
       {{0x8000'0000'0000'0000U, 0}, 64, {0, 0x8000'0000'0000'0000U}},
@@ -112,6 +112,12 @@ TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
       {{0x20, 0}, 68, {0, 0x2}},
       {{0x21, 0}, 68, {0, 0x3}},
   };
+  // Worked out by the compiler as well, where a shift past a word's width is an error.
+  static_assert([] {
+    for (const Case& c : cases)
+      if (!(shiftRightSticky(c.value, c.shift) == c.expected)) return false;
+    return true;
+  }());
   for (const Case& c : cases)
     EXPECT_EQ(shiftRightSticky(c.value, c.shift), c.expected) << "shift " << c.shift;
 }
