@@ -10,6 +10,13 @@
 namespace blend::wide {
 namespace {
 
+// The tests below compare the halves with multiply and divide as the build chose them: where the
+// compiler has its own 128-bit type that must be the compiler's, or they would hold the halves
+// to themselves.
+#if defined(__SIZEOF_INT128__) && !defined(QUOZMAR_PORTABLE_INT128)
+static_assert(hasNativeInt128);
+#endif
+
 // Factors drawn with random lengths, so that short and full-width ones both come often.
 std::uint64_t factor(std::mt19937_64& random) {
   return random() >> std::uniform_int_distribution<int>(0, 63)(random);
@@ -56,13 +63,43 @@ TEST(WideInteger, DivisionAtTheEdgesOnBothPaths) {
       }
 }
 
+struct LeftShift {
+  U128 value;
+  int shift;
+  U128 expected;
+};
+constexpr LeftShift leftShifts[] = {
+    {{0, 1}, 0, {0, 1}},
+    {{0, 1}, 1, {0, 2}},
+    {{0, 0x8000'0000'0000'0001U}, 1, {1, 2}},  // the low word's top bit into the high word
+    {{0, 1}, 63, {0, 0x8000'0000'0000'0000U}},
+    {{0, 1}, 64, {1, 0}},  // from here on the low word alone, moved into the high one
+    {{0x1234, 0xF0}, 68, {0xF00, 0}},
+    {{0, 1}, 127, {0x8000'0000'0000'0000U, 0}},
+    {{~std::uint64_t{0}, ~std::uint64_t{0}}, 64, {~std::uint64_t{0}, 0}},
+};
+
+constexpr bool everyLeftShiftHolds() {
+  for (const LeftShift& c : leftShifts)
+    if (!(shiftLeft(c.value, c.shift) == c.expected)) return false;
+  return true;
+}
+// Worked out by the compiler too, where a shift past a word's width is an error and not whatever
+// the processor makes of it.
+static_assert(everyLeftShiftHolds());
+
+TEST(WideInteger, ShiftingLeft) {
+  for (const LeftShift& c : leftShifts)
+    EXPECT_EQ(shiftLeft(c.value, c.shift), c.expected) << "shift " << c.shift;
+}
+
 TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
   struct Case {
     U128 value;
     int shift;
     U128 expected;
   };
-  const Case cases[] = {
+  static constexpr Case cases[] = {
       {{0x8000'0000'0000'0000U, 0}, 0, {0x8000'0000'0000'0000U, 0}},
       {{0x8000'0000'0000'0000U, 0}, 127, {0, 1}},
       {{0x8000'0000'0000'0000U, 0}, 64, {0, 0x8000'0000'0000'0000U}},
@@ -75,6 +112,12 @@ TEST(WideInteger, ShiftingRightKeepsASignOfTheBitsShiftedOut) {
       {{0x20, 0}, 68, {0, 0x2}},
       {{0x21, 0}, 68, {0, 0x3}},
   };
+  // Worked out by the compiler as well, where a shift past a word's width is an error.
+  static_assert([] {
+    for (const Case& c : cases)
+      if (!(shiftRightSticky(c.value, c.shift) == c.expected)) return false;
+    return true;
+  }());
   for (const Case& c : cases)
     EXPECT_EQ(shiftRightSticky(c.value, c.shift), c.expected) << "shift " << c.shift;
 }
