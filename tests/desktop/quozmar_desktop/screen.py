@@ -31,6 +31,25 @@ def wait_until(condition, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
+def start_xvfb(width, height, *options):
+    """A virtual X display of `width` × `height` pixels (with Xvfb's further `options`), on a
+    display number Xvfb chooses itself, so that displays of tests running at once never meet:
+    (the process, which the caller ends, and the display's number)."""
+    read_end, write_end = os.pipe()
+    process = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{width}x{height}x24", *options,
+         "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        process.kill()
+        process.wait()
+        raise RuntimeError("Xvfb did not start")
+    return process, number
+
+
 class Image:
     """An RGB picture of the screen: `rows[y]` holds width * 3 bytes."""
 
@@ -104,17 +123,8 @@ class VirtualDesktop:
 
     def __enter__(self):
         require(*TOOLS)
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{self.width}x{self.height}x24", "-fbdir", self.workdir, "-nolisten", "tcp",
-             "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
+        xvfb, number = start_xvfb(self.width, self.height, "-fbdir", self.workdir)
+        self.processes.append(xvfb)
         self.display = ":" + number
         runtime = os.path.join(self.workdir, "runtime")
         os.mkdir(runtime, 0o700)

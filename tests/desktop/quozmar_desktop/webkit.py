@@ -24,7 +24,7 @@ import time
 from .browser import (VIOLATION_LISTENER, PageLauncher, WebDriverSession, descendants,
                       end_processes, free_port)
 from .checks import Skip, not_emulated
-from .screen import wait_until
+from .screen import start_xvfb, wait_until
 
 EPIPHANY = "/usr/bin/epiphany"
 WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
@@ -97,16 +97,8 @@ class Epiphany(WebDriverSession):
         self.violations_watched = False
 
     def _environment(self, language):
-        read_end, write_end = os.pipe()
-        self.processes.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-             f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp", "-noreset"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            display = pipe.readline().strip()
-        if not display:
-            raise RuntimeError("Xvfb did not start")
+        xvfb, display = start_xvfb(*SCREEN)
+        self.processes.append(xvfb)
         bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.processes.append(bus)
