@@ -41,4 +41,12 @@ TEST(ApplicationTitleRule, KeepsTheFirstCharacterWholeAndLowersTheRestAsTold) {
   EXPECT_EQ(form::applicationTitle("X", "/", marked), "X<>");
 }
 
+TEST(ApplicationTitleRule, ReadsNoByteAfterTheEndOfTheProgramFile) {
+  // A caller may hand a view into a longer text; a continuation byte after its end belongs to
+  // no character of the name.
+  EXPECT_EQ(title(std::string_view("A\x80", 1)), "A");
+  EXPECT_EQ(title(std::string_view("\xC3\x84\x80\x80", 2)), "\xC3\x84");
+  EXPECT_EQ(title(std::string_view("/bin/\xC3\x84\x80X", 7)), "\xC3\x84");
+}
+
 }  // namespace
