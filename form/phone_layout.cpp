@@ -86,23 +86,8 @@ constexpr std::array topUpEntry{&headingGroup, &modesGroup, &cylinderGroup, &res
 constexpr std::array topUpAnswer{&errorGroup,  &targetGroup, &planGroup, &oxygenGroup,
                                  &heliumGroup, &nitroxGroup, &closeGroup};
 
-// Every control that the page shows stands once in each mode's layout: the frames, which only
-// the window draws, stand nowhere.
-constexpr bool everyControlOnce(PhoneLayout layout) {
-  std::array<int, controlCount> seen{};
-  for (const auto part : {layout.entry, layout.answer})
-    for (const PhoneGroup* group : part)
-      for (const PhoneLine& line : group->lines)
-        for (const Control control : line.controls) ++seen[static_cast<std::size_t>(control)];
-  for (std::size_t i = 0; i < controlCount; ++i) {
-    const ControlKind kind = kindOf(static_cast<Control>(i));
-    const int expected = kind == ControlKind::Bevel || kind == ControlKind::GroupFrame ? 0 : 1;
-    if (seen[i] != expected) return false;
-  }
-  return true;
-}
-static_assert(everyControlOnce({fillPlanEntry, fillPlanAnswer}));
-static_assert(everyControlOnce({topUpEntry, topUpAnswer}));
+static_assert(showsEveryControlOnce({fillPlanEntry, fillPlanAnswer}));
+static_assert(showsEveryControlOnce({topUpEntry, topUpAnswer}));
 
 }  // namespace
 

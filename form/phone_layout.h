@@ -9,6 +9,7 @@
 // page's alone. A narrow screen shows the entry and then the answer in one column; a screen
 // wider than tall shows the two side by side. On both the page's document order, and with it
 // the keyboard's, is the order given here.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -46,6 +47,23 @@ struct PhoneLayout {
   // What the click answers, beginning with the error line and ending with "Abbruch".
   std::span<const PhoneGroup* const> answer;
 };
+
+// Whether every control that the page shows stands exactly once in the layout, and the frames
+// and the bevel, which only the window draws, nowhere. The page builds each control where the
+// layout names it: one left out would be missing from the page, one named twice moved.
+constexpr bool showsEveryControlOnce(PhoneLayout layout) {
+  std::array<int, controlCount> seen{};
+  for (const auto part : {layout.entry, layout.answer})
+    for (const PhoneGroup* group : part)
+      for (const PhoneLine& line : group->lines)
+        for (const Control control : line.controls) ++seen[static_cast<std::size_t>(control)];
+  for (std::size_t i = 0; i < controlCount; ++i) {
+    const ControlKind kind = kindOf(static_cast<Control>(i));
+    const int expected = kind == ControlKind::Bevel || kind == ControlKind::GroupFrame ? 0 : 1;
+    if (seen[i] != expected) return false;
+  }
+  return true;
+}
 
 // In air-topping the target row shows the answer, the mixture after topping up; it stands with
 // the plan there, in the other modes among the inputs.

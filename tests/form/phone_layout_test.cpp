@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,39 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, PhoneLayout,
                          testing::Values(BlendMode::NitroxTrimix, BlendMode::Heliair,
                                          BlendMode::AirTopping),
                          modeName);
+
+// The page builds each control where the layout names it: every mode's layout names each control
+// it shows once, and the check the tables are held to refuses one left out, doubled, or a frame.
+TEST(PhoneLayoutControls, EachStandsOnceInEveryMode) {
+  for (const BlendMode mode :
+       {BlendMode::NitroxTrimix, BlendMode::Heliair, BlendMode::AirTopping}) {
+    EXPECT_TRUE(form::showsEveryControlOnce(form::phoneLayout(mode)));
+    std::vector<Control> shown;
+    for (const Placed& placed : readingOrder(mode)) shown.push_back(placed.control);
+    // The same controls in one line of one group.
+    const auto holds = [](const std::vector<Control>& controls) {
+      const form::PhoneLine line{form::PhoneLineKind::Text, controls};
+      const form::PhoneGroup group{"all", std::span(&line, 1)};
+      const form::PhoneGroup* const groups[] = {&group};
+      return form::showsEveryControlOnce({groups, {}});
+    };
+    EXPECT_TRUE(holds(shown));
+    for (const Control left : {Control{}, shown.front(), shown.back(), Edit8, Button2}) {
+      std::vector<Control> without = shown;
+      std::erase(without, left);
+      EXPECT_FALSE(holds(without)) << form::controlName(left);
+      without.push_back(left);
+      EXPECT_TRUE(holds(without)) << form::controlName(left);
+      without.push_back(left);
+      EXPECT_FALSE(holds(without)) << form::controlName(left);
+    }
+    for (const Control drawnByTheWindowOnly : {Bevel1, RadioGroup1}) {
+      std::vector<Control> framed = shown;
+      framed.push_back(drawnByTheWindowOnly);
+      EXPECT_FALSE(holds(framed)) << form::controlName(drawnByTheWindowOnly);
+    }
+  }
+}
 
 // In air-topping the target row is the answer, and stands with it; in the fill-plan modes it is
 // an input, before the fill pressure.

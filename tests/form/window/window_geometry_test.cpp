@@ -1,5 +1,6 @@
 // Places, sizes, fonts and stacking of the window's controls, after the first activation.
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
@@ -169,6 +170,21 @@ TEST_F(WindowGeometry, EveryControlHasItsPlaceSizeAndFont) {
     EXPECT_EQ(widget.palette().color(role),
               expected.font->colour.value_or(QApplication::palette(&widget).color(role)))
         << "colour role " << role;
+  }
+}
+
+// The opened list shows its rows at the height laid out for each list, whatever the font.
+TEST_F(WindowGeometry, EachListOpensWithRowsOfItsHeight) {
+  const struct {
+    const char* name;
+    int rowHeight;
+  } lists[] = {{"ComboBox1", 19}, {"ComboBox3", 16}, {"ComboBox4", 16}};
+  for (const auto& list : lists) {
+    SCOPED_TRACE(list.name);
+    const QAbstractItemView& rows = *as<QComboBox>(list.name).view();
+    ASSERT_GT(rows.model()->rowCount(), 0);
+    for (int row = 0; row < rows.model()->rowCount(); ++row)
+      EXPECT_EQ(rows.sizeHintForRow(row), list.rowHeight) << "row " << row;
   }
 }
 
