@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,9 @@ TEST(WindowLayout, FontsAreFoundByTheirId) {
     EXPECT_EQ(&form::fontStyle(font.id), &font) << font.name;
   EXPECT_EQ(form::fontStyle(form::FontId::Title).pixelHeight, 48);
   EXPECT_FALSE(form::fontStyle(form::FontId::Window).colour.has_value());
+  // An id past the table is refused, not read from beyond it.
+  const auto pastTheTable = static_cast<form::FontId>(form::windowFonts().size());
+  EXPECT_THROW(form::fontStyle(pastTheTable), std::logic_error);
 }
 
 }  // namespace

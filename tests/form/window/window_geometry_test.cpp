@@ -173,7 +173,8 @@ TEST_F(WindowGeometry, EveryControlHasItsPlaceSizeAndFont) {
   }
 }
 
-// The opened list shows its rows at the height laid out for each list, whatever the font.
+// The opened list shows at most 8 items at once, its rows at the height laid out for each list,
+// whatever the font.
 TEST_F(WindowGeometry, EachListOpensWithRowsOfItsHeight) {
   const struct {
     const char* name;
@@ -181,6 +182,7 @@ TEST_F(WindowGeometry, EachListOpensWithRowsOfItsHeight) {
   } lists[] = {{"ComboBox1", 19}, {"ComboBox3", 16}, {"ComboBox4", 16}};
   for (const auto& list : lists) {
     SCOPED_TRACE(list.name);
+    EXPECT_EQ(as<QComboBox>(list.name).maxVisibleItems(), 8);
     const QAbstractItemView& rows = *as<QComboBox>(list.name).view();
     ASSERT_GT(rows.model()->rowCount(), 0);
     for (int row = 0; row < rows.model()->rowCount(); ++row)

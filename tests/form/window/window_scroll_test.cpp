@@ -9,6 +9,12 @@
 
 namespace {
 
+// Before it is shown, the window holds the offsets it opens at, as far as its screen allows:
+// 168 down and none across.
+TEST_F(WindowTest, StoresItsOpeningOffsetsAtLoad) {
+  EXPECT_EQ(surface().storedOffset(), QPoint(0, 168));
+}
+
 class WindowScroll : public WindowTest {
  protected:
   void SetUp() override { showAndActivate(); }
