@@ -48,8 +48,8 @@ struct PhoneLayout {
   std::span<const PhoneGroup* const> answer;
 };
 
-// Whether every control that the page shows stands exactly once in the layout, and the frames
-// and the bevel, which only the window draws, nowhere. The page builds each control where the
+// Whether every control that the page shows stands exactly once in the layout, and the frame
+// and the bevels, which only the window draws, nowhere. The page builds each control where the
 // layout names it: one left out would be missing from the page, one named twice moved.
 constexpr bool showsEveryControlOnce(PhoneLayout layout) {
   std::array<int, controlCount> seen{};
