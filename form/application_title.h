@@ -11,15 +11,17 @@
 // The texts are UTF-8. Lower case beyond ASCII is the toolkit's (the desktop's letters, "ÄRGER"
 // gives "Ärger"), so the caller hands in how it lowers a text; asciiLowerCase serves a name
 // known to be plain ASCII.
-#include <cctype>
 #include <string>
 #include <string_view>
 
 namespace form {
 
+// By the letters' codes, not std::tolower: the process's locale may be a single-byte one that
+// would lower the bytes of a UTF-8 character too.
 inline std::string asciiLowerCase(std::string_view text) {
   std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   return lower;
 }
 

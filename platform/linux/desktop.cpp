@@ -99,15 +99,20 @@ xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
+// The X server's connection, or null where there is none: on Wayland, and on the offscreen
+// platform, which answers for X11 too.
+xcb_connection_t* x11Connection() {
+  const auto* x11 =
+      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 != nullptr ? x11->connection() : nullptr;
+}
+
 }  // namespace
 
 void showWithoutCaption(std::uintptr_t window) {
   // Qt's Wayland platform puts the application name in place of an empty title, and has no
   // public interface that sends an empty one.
-  const auto* x11 =
-      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
-  // The offscreen platform answers for X11 too, without a connection.
+  xcb_connection_t* connection = x11Connection();
   if (connection == nullptr) return;
   const auto id = static_cast<xcb_window_t>(window);
   // The desktop reads the UTF-8 name first and the old Latin-1 one where that is missing.
@@ -125,12 +130,8 @@ void showWithoutCaption(std::uintptr_t window) {
 // window manager finds the window already in its care).
 class ShowRequestRepeat::Repeat {
  public:
-  explicit Repeat(std::uintptr_t window) : window_(static_cast<xcb_window_t>(window)) {
-    const auto* x11 = qGuiApp != nullptr
-                          ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
-                          : nullptr;
-    // The offscreen platform answers for X11 too, without a connection: nothing to ask there.
-    connection_ = x11 != nullptr ? x11->connection() : nullptr;
+  explicit Repeat(std::uintptr_t window)
+      : window_(static_cast<xcb_window_t>(window)), connection_(x11Connection()) {
     if (connection_ == nullptr) return;
     timer_.setInterval(500);
     QObject::connect(&timer_, &QTimer::timeout, [this] { askAgainWhileHidden(); });
@@ -153,7 +154,7 @@ class ShowRequestRepeat::Repeat {
   }
 
   xcb_window_t window_;
-  xcb_connection_t* connection_ = nullptr;
+  xcb_connection_t* connection_;
   QTimer timer_;
 };
 

@@ -41,6 +41,14 @@ TEST(ApplicationTitleRule, KeepsTheFirstCharacterWholeAndLowersTheRestAsTold) {
   EXPECT_EQ(form::applicationTitle("X", "/", marked), "X<>");
 }
 
+TEST(ApplicationTitleRule, AsciiLowerCaseLeavesTheBytesOfOtherCharactersAlone) {
+  EXPECT_EQ(form::asciiLowerCase("\xC3\x84RGER \xC3\x9c"
+                                 "BER Z"),
+            "\xC3\x84rger \xC3\x9c"
+            "ber z");
+  EXPECT_EQ(form::asciiLowerCase("@[`{"), "@[`{");
+}
+
 TEST(ApplicationTitleRule, ReadsNoByteAfterTheEndOfTheProgramFile) {
   // A caller may hand a view into a longer text; a continuation byte after its end belongs to
   // no character of the name.
