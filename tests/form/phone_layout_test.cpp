@@ -102,35 +102,39 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, PhoneLayout,
                          modeName);
 
 // The page builds each control where the layout names it: every mode's layout names each control
-// it shows once, and the check the tables are held to refuses one left out, doubled, or a frame.
+// it shows once.
 TEST(PhoneLayoutControls, EachStandsOnceInEveryMode) {
-  for (const BlendMode mode :
-       {BlendMode::NitroxTrimix, BlendMode::Heliair, BlendMode::AirTopping}) {
+  for (const BlendMode mode : {BlendMode::NitroxTrimix, BlendMode::Heliair, BlendMode::AirTopping})
     EXPECT_TRUE(form::showsEveryControlOnce(form::phoneLayout(mode)));
-    std::vector<Control> shown;
-    for (const Placed& placed : readingOrder(mode)) shown.push_back(placed.control);
-    // The same controls in one line of one group.
-    const auto holds = [](const std::vector<Control>& controls) {
-      const form::PhoneLine line{form::PhoneLineKind::Text, controls};
-      const form::PhoneGroup group{"all", std::span(&line, 1)};
-      const form::PhoneGroup* const groups[] = {&group};
-      return form::showsEveryControlOnce({groups, {}});
-    };
-    EXPECT_TRUE(holds(shown));
-    for (const Control left : {Control{}, shown.front(), shown.back(), Edit8, Button2}) {
-      std::vector<Control> without = shown;
-      std::erase(without, left);
-      EXPECT_FALSE(holds(without)) << form::controlName(left);
-      without.push_back(left);
-      EXPECT_TRUE(holds(without)) << form::controlName(left);
-      without.push_back(left);
-      EXPECT_FALSE(holds(without)) << form::controlName(left);
-    }
-    for (const Control drawnByTheWindowOnly : {Bevel1, RadioGroup1}) {
-      std::vector<Control> framed = shown;
-      framed.push_back(drawnByTheWindowOnly);
-      EXPECT_FALSE(holds(framed)) << form::controlName(drawnByTheWindowOnly);
-    }
+}
+
+// The check the tables are held to refuses a control left out, one named twice, and a frame.
+TEST(PhoneLayoutControls, TheCheckRefusesAControlMissingDoubledOrDrawnByTheWindowOnly) {
+  std::vector<Control> shown;
+  for (const Placed& placed : readingOrder(BlendMode::NitroxTrimix))
+    shown.push_back(placed.control);
+  // The same controls in one line of one group.
+  const auto holds = [](const std::vector<Control>& controls) {
+    const form::PhoneLine line{form::PhoneLineKind::Text, controls};
+    const form::PhoneGroup group{"all", std::span(&line, 1)};
+    const form::PhoneGroup* const groups[] = {&group};
+    return form::showsEveryControlOnce({groups, {}});
+  };
+  EXPECT_TRUE(holds(shown));
+  // Edit1 is the first control of all, where the count starts.
+  for (const Control left : {Edit1, shown.front(), shown.back(), Edit8, Button2}) {
+    std::vector<Control> without = shown;
+    std::erase(without, left);
+    EXPECT_FALSE(holds(without)) << form::controlName(left);
+    without.push_back(left);
+    EXPECT_TRUE(holds(without)) << form::controlName(left);
+    without.push_back(left);
+    EXPECT_FALSE(holds(without)) << form::controlName(left);
+  }
+  for (const Control drawnByTheWindowOnly : {Bevel1, RadioGroup1}) {
+    std::vector<Control> framed = shown;
+    framed.push_back(drawnByTheWindowOnly);
+    EXPECT_FALSE(holds(framed)) << form::controlName(drawnByTheWindowOnly);
   }
 }
 

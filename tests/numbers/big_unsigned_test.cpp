@@ -135,8 +135,9 @@ TEST(BigUnsigned, SmallQuotientsAtTheirEdges) {
   }
 }
 
-// Divisors whose leading 64 bits are all ones: the estimate's divisor, their leading bits plus
-// one, must still fit a word.
+// Divisors whose leading 64 bits are all ones (2^64 - 1 shifted): the estimate's divisor, their
+// leading bits plus one, must still fit a word. The same divisors times powers of five, across
+// limbs, too.
 TEST(BigUnsigned, SmallQuotientsOfDivisorsWithTheirLeadingBitsAllSet) {
   constexpr std::uint64_t largest = ~std::uint64_t{0};
   std::mt19937_64 random{65};

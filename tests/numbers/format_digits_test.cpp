@@ -161,9 +161,9 @@ TEST(FormatDigits, AroundPowersOfTen) {
       ASSERT_EQ(formatOneDecimal(value, ","), oneDecimal) << p;
       ASSERT_EQ(formatNoDecimals(value, ","), noDecimals) << p;
       ASSERT_EQ(formatLitres(value, ","), litres) << p;
-      ASSERT_EQ(formatOneDecimal(-value, ","), negated(oneDecimal)) << -p;
-      ASSERT_EQ(formatNoDecimals(-value, ","), negated(noDecimals)) << -p;
-      ASSERT_EQ(formatLitres(-value, ","), negated(litres)) << -p;
+      ASSERT_EQ(formatOneDecimal(-value, ","), negated(oneDecimal)) << "-(10^" << p << ")";
+      ASSERT_EQ(formatNoDecimals(-value, ","), negated(noDecimals)) << "-(10^" << p << ")";
+      ASSERT_EQ(formatLitres(-value, ","), negated(litres)) << "-(10^" << p << ")";
     }
   }
   EXPECT_EQ(formatLitres(LDBL_MAX, ","), "1,1897E4932");

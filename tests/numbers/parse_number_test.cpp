@@ -223,6 +223,23 @@ TEST(ParseNumber, LongDigitStringsReadAsTheirValue) {
   EXPECT_THROW(parseNumber("1" + std::string(4932, '0') + ",0e1", ","), ConversionError);
 }
 
+// A whole number as the x87 unit reads it digit by digit: value times ten plus digit, each step
+// rounded.
+long double readByTheUnit(std::string_view digits) {
+  long double value = 0.0L;
+  for (const char digit : digits) value = value * 10.0L + (digit - '0');
+  return value;
+}
+
+// `length` digits of `set`, the first of them 1 to 9.
+std::string randomDigits(std::mt19937& random, std::size_t length,
+                         std::string_view set = "0123456789") {
+  std::string digits(length, '0');
+  digits[0] = static_cast<char>('1' + random() % 9);
+  for (std::size_t i = 1; i < length; ++i) digits[i] = set[random() % set.size()];
+  return digits;
+}
+
 // Beyond 19 digits each step of "value times ten plus digit" rounds: the reading must round
 // where the x87 unit rounds, step for step, whatever the length. Digits that put the running
 // value on or near a tie (runs of nines and zeros, a five after them) come often here, and the
@@ -233,14 +250,11 @@ TEST(ParseNumber, LongDigitStringsRoundAsTheUnitDoesAtEachDigit) {
   for (std::size_t round = 0; round < 300; ++round) {
     const std::string_view set = digitSets[round % std::size(digitSets)];
     const std::size_t length = 20 + random() % 4880;
-    std::string digits(length, '0');
-    digits[0] = static_cast<char>('1' + random() % 9);
-    for (std::size_t i = 1; i < length; ++i) digits[i] = set[random() % set.size()];
+    const std::string digits = randomDigits(random, length, set);
     // A comma somewhere: the whole number is then divided by the power of ten once.
     const std::size_t fraction = round % 2 == 0 ? 0 : random() % length;
 
-    long double expected = 0.0L;
-    for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+    long double expected = readByTheUnit(digits);
     if (fraction > 0) expected /= testsupport::strtoldInCNotation("1e" + std::to_string(fraction));
     std::string text = digits;
     if (fraction > 0) text.insert(length - fraction, 1, ',');
@@ -290,8 +304,7 @@ TEST(ParseNumber, WholeNumbersBesidePowersOfTwoRoundAsTheUnitDoes) {
   for (int power = 63; power <= 72; ++power) {
     for (int offset = -3; offset <= 3; ++offset) {
       const std::string digits = powerOfTwoPlus(power, offset);
-      long double expected = 0.0L;
-      for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+      const long double expected = readByTheUnit(digits);
       SCOPED_TRACE(digits);
       const long double actual = parseNumber(digits, ",");
       EXPECT_EQ(std::memcmp(&actual, &expected, 10), 0) << static_cast<double>(actual);
@@ -317,12 +330,9 @@ TEST(ParseNumber, FarBelowTheRangeDividesInStepsAsTheUnitDoes) {
       length = 4900;
       divisorPower = 4932 + 4096 + round / 100 % 3 - 1;
     }
-    std::string digits(length, '0');
-    digits[0] = static_cast<char>('1' + random() % 9);
-    for (std::size_t i = 1; i < length; ++i) digits[i] = static_cast<char>('0' + random() % 10);
+    const std::string digits = randomDigits(random, length);
 
-    long double expected = 0.0L;
-    for (const char digit : digits) expected = expected * 10.0L + (digit - '0');
+    long double expected = readByTheUnit(digits);
     int rest = divisorPower;
     for (; rest > 4932; rest -= 4096) expected /= step;
     expected /= testsupport::strtoldInCNotation("1e" + std::to_string(rest));
@@ -342,12 +352,9 @@ TEST(ParseNumber, DigitsAfterTheFirst4900MoveTheDecimalPointOnly) {
   std::mt19937 random{4900};
   for (int round = 0; round < 60; ++round) {
     const std::size_t length = 4898 + random() % 5 + (round % 3 == 0 ? random() % 200 : 0);
-    std::string digits(length, '0');
-    digits[0] = static_cast<char>('1' + random() % 9);
-    for (std::size_t i = 1; i < length; ++i) digits[i] = static_cast<char>('0' + random() % 10);
+    const std::string digits = randomDigits(random, length);
     const std::size_t kept = std::min<std::size_t>(length, 4900);
-    long double expected = 0.0L;
-    for (std::size_t i = 0; i < kept; ++i) expected = expected * 10.0L + (digits[i] - '0');
+    long double expected = readByTheUnit(std::string_view(digits).substr(0, kept));
     // Read as 0,ddd...e4000: the power applied is 4000 - length + dropped digits.
     const int power = 4000 - static_cast<int>(kept);
     expected /= testsupport::strtoldInCNotation("1e" + std::to_string(-power));
