@@ -29,6 +29,7 @@ from quozmar_desktop import check, form_replay, run, wait_until
 from quozmar_desktop.accessible_names import BUTTON_NAMES, FIELD_NAMES
 from quozmar_desktop.browser import LANGUAGES
 from quozmar_desktop.form_replay import Replay
+from quozmar_desktop.golden import golden_cases
 
 # The phones of the narrow layout, in CSS pixels: upright from the narrowest to the widest the
 # page is designed for, and one held sideways, too low for the window's layout.
@@ -472,16 +473,16 @@ def build_b(folder):
 
 
 def site_hashes(site):
-    """The SHA-256 of each file of the site but its service worker, and of the site's own
-    address (its page), by the names the page asks for them."""
+    """The SHA-256 of each file of the site that its service worker keeps, worked out from the
+    file, and of the site's own address (its page), by the names the page asks for them. The
+    names are the worker's: a file an older build left in the folder is none of the site's."""
+    with open(os.path.join(site, "sw.js"), encoding="utf-8") as worker:
+        names = re.findall(r'^\s*\["([^"]+)", "[0-9a-f]{64}"\]', worker.read(), re.MULTILINE)
+    check(names, f"no file named in {site}/sw.js")
     hashes = {}
-    for folder, _, names in os.walk(site):
-        for name in names:
-            path = os.path.join(folder, name)
-            relative = os.path.relpath(path, site)
-            if relative != "sw.js":
-                with open(path, "rb") as content:
-                    hashes[relative] = hashlib.sha256(content.read()).hexdigest()
+    for name in names:
+        with open(os.path.join(site, name), "rb") as content:
+            hashes[name] = hashlib.sha256(content.read()).hexdigest()
     hashes["./"] = hashes["index.html"]
     return hashes
 
@@ -678,14 +679,8 @@ document.addEventListener("click", (event) => {
 
 def golden_cases_with_errors():
     """The golden cases whose commands end with an error: (name, case, expect)."""
-    cases = []
-    with open(GOLDEN_CASES, encoding="utf-8") as file:
-        for line in file:
-            if line.strip() and not line.startswith("#"):
-                entry = json.loads(line)
-                if entry["expect"].get("errors"):
-                    cases.append((entry["name"], entry["case"], entry["expect"]))
-    return cases
+    return [(name, case, expect) for _, name, case, expect in golden_cases(GOLDEN_CASES)
+            if expect.get("errors")]
 
 
 # Longer texts are put in at once, as a paste puts them; so are those with a character that a

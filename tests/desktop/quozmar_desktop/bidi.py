@@ -29,7 +29,11 @@ class BiDi:
         # A message may be a whole error box's text of 100,000 characters and more.
         async def connect():
             return await websockets.connect(address, max_size=None, ping_interval=None)
-        self._socket = self._call(connect())
+        try:
+            self._socket = self._call(connect())
+        except BaseException:
+            self._stop_loop()
+            raise
         self._reader = asyncio.run_coroutine_threadsafe(self._read(), self._loop)
 
     def _call(self, coroutine, timeout=None):
@@ -81,8 +85,13 @@ class BiDi:
             self._call(self._socket.close(), 10)
         except Exception:  # a browser that has gone closed it already
             pass
+        self._stop_loop()
+
+    def _stop_loop(self):
         self._loop.call_soon_threadsafe(self._loop.stop)
         self._thread.join(10)
+        if not self._thread.is_alive():
+            self._loop.close()
 
 
 # ---- Values between Python and the page ----------------------------------------------------------
@@ -129,4 +138,5 @@ def python_value(remote):
                 for k, v in value or []}
     if kind == "node":
         return Node(remote["sharedId"])
-    return None
+    # A value of any other kind read as None could let a check pass on nothing.
+    raise TypeError(f"no Python value for a page value of type {kind}")

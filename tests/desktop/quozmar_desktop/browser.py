@@ -446,6 +446,13 @@ class Chromium(WebDriverSession):
             self._end_service()
             raise
         self.pids = descendants(self.service.process.pid)
+        try:
+            self._set_up(desktop, mobile)
+        except Exception:  # the session reaches no desktop's list, which would end it
+            self.quit()
+            raise
+
+    def _set_up(self, desktop, mobile):
         self.driver.set_script_timeout(60)
         # Before any page loads: what the Content-Security-Policy blocks, as the page sees it.
         self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": VIOLATION_LISTENER})

@@ -11,6 +11,7 @@ import json
 import os
 import subprocess
 import tempfile
+import threading
 import time
 
 from .bidi import BiDi, BiDiError, Node, local_value, python_value
@@ -58,6 +59,31 @@ return true;
 """
 
 
+# How long firefox may take to listen for WebDriver BiDi, on a busy machine too.
+LISTENING_SECONDS = 60
+
+
+def _listening(process, seconds):
+    """Whether `process` says it listens for WebDriver BiDi within `seconds`, and what it said."""
+    said = []
+    heard = threading.Event()
+
+    def read():
+        try:
+            for line in process.stderr:
+                said.append(line)
+                if "WebDriver BiDi listening on" in line:
+                    heard.set()
+                    return
+        except (OSError, ValueError):  # the pipe closed under it: the process was ended
+            pass
+
+    reader = threading.Thread(target=read, daemon=True)
+    reader.start()
+    reader.join(seconds)
+    return heard.is_set(), said
+
+
 class Gecko(Session):
     """One headless firefox-esr with a fresh profile, through WebDriver BiDi."""
 
@@ -89,14 +115,10 @@ class Gecko(Session):
                  f"--remote-debugging-port={port}", "--remote-allow-hosts=127.0.0.1",
                  "about:blank"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-            said = []
-            for line in self.process.stderr:
-                said.append(line)
-                if "WebDriver BiDi listening on" in line:
-                    break
-            else:
-                self.process.stderr.close()
-                self.process.wait()
+            listening, said = _listening(self.process, LISTENING_SECONDS)
+            if not listening:
+                # Ended, or hanging: either way gone before the next port is tried.
+                self.quit()
                 continue
             break
         else:
