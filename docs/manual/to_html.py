@@ -4,8 +4,8 @@
 
     to_html.py MANUAL VERSION OUTPUT-FOLDER
 
-writes OUTPUT-FOLDER/index.html and copies the style sheet and every picture the page shows
-beside it (bilder/). Fails when a picture is missing, when bilder/ holds one the page does not
+empties OUTPUT-FOLDER, writes OUTPUT-FOLDER/index.html and copies the style sheet and every
+picture the page shows beside it (bilder/). Fails when a picture is missing, when bilder/ holds one the page does not
 show, or when the page would link or load anything outside itself and its folder.
 """
 
@@ -61,7 +61,10 @@ def main(source, version, output):
             faults.append(f"the link {link} leads to no heading")
     if faults:
         sys.exit(f"{source}: " + "; ".join(faults))
-    os.makedirs(os.path.join(output, "bilder"), exist_ok=True)
+    # The folder holds the manual alone, and is installed and zipped as a whole: emptied first,
+    # so that a picture an older build left there does not ship with it.
+    shutil.rmtree(output, ignore_errors=True)
+    os.makedirs(os.path.join(output, "bilder"))
     for picture in pictures:
         shutil.copyfile(os.path.join(folder, picture), os.path.join(output, picture))
     shutil.copyfile(os.path.join(folder, "anleitung.css"), os.path.join(output, "anleitung.css"))
