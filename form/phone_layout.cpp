@@ -91,6 +91,26 @@ static_assert(showsEveryControlOnce({topUpEntry, topUpAnswer}));
 
 }  // namespace
 
+std::string_view phoneLineKindName(PhoneLineKind kind) {
+  switch (kind) {
+    case PhoneLineKind::Text:
+      return "text";
+    case PhoneLineKind::Choice:
+      return "choice";
+    case PhoneLineKind::Mixture:
+      return "mixture";
+    case PhoneLineKind::Field:
+      return "field";
+    case PhoneLineKind::Stop:
+      return "stop";
+    case PhoneLineKind::Rise:
+      return "rise";
+    case PhoneLineKind::Button:
+      return "button";
+  }
+  return "";
+}
+
 PhoneLayout phoneLayout(blend::BlendMode mode) {
   if (mode == blend::BlendMode::AirTopping) return {topUpEntry, topUpAnswer};
   return {fillPlanEntry, fillPlanAnswer};

@@ -30,6 +30,10 @@ enum class PhoneLineKind : std::uint8_t {
   Button,
 };
 
+// The page's name for a kind of line, whose class "line-<name>" its style sheet lays out: "text",
+// "choice", "mixture", "field", "stop", "rise", "button".
+std::string_view phoneLineKindName(PhoneLineKind kind);
+
 struct PhoneLine {
   PhoneLineKind kind;
   std::span<const Control> controls;  // left to right, in reading order

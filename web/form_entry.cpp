@@ -150,26 +150,6 @@ val fontOf(const form::FontStyle& font) {
   return style;
 }
 
-std::string_view lineKindName(form::PhoneLineKind kind) {
-  switch (kind) {
-    case form::PhoneLineKind::Text:
-      return "text";
-    case form::PhoneLineKind::Choice:
-      return "choice";
-    case form::PhoneLineKind::Mixture:
-      return "mixture";
-    case form::PhoneLineKind::Field:
-      return "field";
-    case form::PhoneLineKind::Stop:
-      return "stop";
-    case form::PhoneLineKind::Rise:
-      return "rise";
-    case form::PhoneLineKind::Button:
-      return "button";
-  }
-  return "";
-}
-
 val phoneGroups(std::span<const form::PhoneGroup* const> groups) {
   val list = val::array();
   for (const form::PhoneGroup* group : groups) {
@@ -179,7 +159,7 @@ val phoneGroups(std::span<const form::PhoneGroup* const> groups) {
       for (const Control control : line.controls)
         controls.call<void>("push", text(form::controlName(control)));
       val entry = val::object();
-      entry.set("kind", text(lineKindName(line.kind)));
+      entry.set("kind", text(form::phoneLineKindName(line.kind)));
       entry.set("controls", controls);
       lines.call<void>("push", entry);
     }

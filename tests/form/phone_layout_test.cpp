@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "form/phone_layout.h"
@@ -136,6 +138,15 @@ TEST(PhoneLayoutControls, TheCheckRefusesAControlMissingDoubledOrDrawnByTheWindo
     framed.push_back(drawnByTheWindowOnly);
     EXPECT_FALSE(holds(framed)) << form::controlName(drawnByTheWindowOnly);
   }
+}
+
+// The page gives each line the class "line-<name>", by which its style sheet lays it out.
+TEST(PhoneLayoutLines, EachKindHasThePagesName) {
+  using enum form::PhoneLineKind;
+  const std::pair<form::PhoneLineKind, std::string_view> names[] = {
+      {Text, "text"}, {Choice, "choice"}, {Mixture, "mixture"}, {Field, "field"},
+      {Stop, "stop"}, {Rise, "rise"},     {Button, "button"}};
+  for (const auto& [kind, name] : names) EXPECT_EQ(form::phoneLineKindName(kind), name);
 }
 
 // In air-topping the target row is the answer, and stands with it; in the fill-plan modes it is
